@@ -1,0 +1,32 @@
+// INI file storage with the open / read / write / close pattern the save code is written in.
+// Closing after a write commits atomically; a failed commit keeps the old file and the values in
+// memory, and the next commit tries again.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class IniStorage {
+ public:
+  virtual ~IniStorage() = default;
+
+  // Opens a file by name inside the save folder. Opening an open file is a no-op.
+  virtual void open(const std::string& file_name) = 0;
+  // Commits pending writes (if any) and closes. Returns false when the commit failed.
+  virtual bool close() = 0;
+
+  virtual std::string read_string(const std::string& section, const std::string& key,
+                                  const std::string& fallback) = 0;
+  virtual double read_real(const std::string& section, const std::string& key, double fallback) = 0;
+  virtual bool key_exists(const std::string& section, const std::string& key) = 0;
+  virtual void write_string(const std::string& section, const std::string& key, const std::string& value) = 0;
+  virtual void write_real(const std::string& section, const std::string& key, double value) = 0;
+  virtual void key_delete(const std::string& section, const std::string& key) = 0;
+  virtual void section_delete(const std::string& section) = 0;
+
+  // The folder files live in (created on demand).
+  virtual std::string folder() const = 0;
+};
+
+}  // namespace engine
