@@ -1,0 +1,63 @@
+#include "engine/assets.h"
+
+namespace engine {
+
+const Sprite* Assets::sprite(const std::string& name) const {
+  auto it = sprites_.find(name);
+  return it == sprites_.end() ? nullptr : it->second.get();
+}
+
+const Background* Assets::background(const std::string& name) const {
+  auto it = backgrounds_.find(name);
+  return it == backgrounds_.end() ? nullptr : it->second.get();
+}
+
+const Background* Assets::background(int number) const { return background(std::to_string(number)); }
+
+bool Assets::has_sound(int number) const { return sounds_.count(number) != 0; }
+
+int Assets::sound_group(int number) const {
+  auto it = sounds_.find(number);
+  return it == sounds_.end() ? -2 : it->second;
+}
+
+Sprite& Assets::add_sprite(Sprite s) {
+  auto& slot = sprites_[s.name];
+  slot = std::make_unique<Sprite>(std::move(s));
+  return *slot;
+}
+
+Background& Assets::add_background(Background b) {
+  auto& slot = backgrounds_[b.name];
+  slot = std::make_unique<Background>(std::move(b));
+  return *slot;
+}
+
+void Assets::add_sound(int number, int group) { sounds_[number] = group; }
+
+Mask mask_from_rgba(const uint8_t* rgba, int stride, int width, int height, uint8_t threshold) {
+  Mask m;
+  m.width = width;
+  m.height = height;
+  m.solid.assign(static_cast<size_t>(width) * height, 0);
+  m.left = width;
+  m.top = height;
+  m.right = -1;
+  m.bottom = -1;
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = rgba + static_cast<size_t>(y) * stride;
+    for (int x = 0; x < width; ++x) {
+      if (row[x * 4 + 3] > threshold) {
+        m.solid[static_cast<size_t>(y) * width + x] = 1;
+        if (x < m.left) m.left = x;
+        if (x > m.right) m.right = x;
+        if (y < m.top) m.top = y;
+        if (y > m.bottom) m.bottom = y;
+      }
+    }
+  }
+  if (m.right < 0) m.left = m.top = 0;
+  return m;
+}
+
+}  // namespace engine

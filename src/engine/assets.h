@@ -1,0 +1,72 @@
+// Images and sounds the game refers to by number or name, as the platform loaded them.
+// The runtime keeps each frame's alpha mask for precise collisions.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// One frame's solid pixels, bit per pixel, plus the box around them.
+struct Mask {
+  int width = 0, height = 0;
+  std::vector<uint8_t> solid;  // width * height, 1 = solid
+  int left = 0, top = 0, right = -1, bottom = -1;  // inclusive bounds of solid pixels; empty when right < left
+  bool at(int px, int py) const {
+    return px >= 0 && py >= 0 && px < width && py < height && solid[static_cast<size_t>(py) * width + px];
+  }
+  bool empty() const { return right < left; }
+};
+
+struct Frame {
+  int texture = -1;  // platform texture id
+  int x = 0, y = 0;  // place in the texture
+  Mask mask;
+};
+
+struct Sprite {
+  std::string name;
+  int width = 0, height = 0;
+  double xorigin = 0, yorigin = 0;
+  std::vector<Frame> frames;
+  int frame_count() const { return static_cast<int>(frames.size()); }
+};
+
+struct Background {
+  std::string name;
+  int texture = -1;
+  int width = 0, height = 0;
+};
+
+class Assets {
+ public:
+  // Lookups return nullptr for an unknown name; callers that need the asset check at start-up.
+  const Sprite* sprite(const std::string& name) const;
+  const Sprite* sprite(int number) const { return sprite(std::to_string(number)); }
+  const Background* background(int number) const;
+  const Background* background(const std::string& name) const;
+  bool has_sound(int number) const;
+  int sound_group(int number) const;  // -1 music, 0/1 effect groups; -2 unknown
+
+  Sprite& add_sprite(Sprite s);
+  Background& add_background(Background b);
+  void add_sound(int number, int group);
+
+  const std::map<std::string, std::unique_ptr<Sprite>>& sprites() const { return sprites_; }
+  const std::map<std::string, std::unique_ptr<Background>>& backgrounds() const { return backgrounds_; }
+
+ private:
+  // unique_ptr keeps Sprite addresses stable: instances hold plain pointers to them.
+  std::map<std::string, std::unique_ptr<Sprite>> sprites_;
+  std::map<std::string, std::unique_ptr<Background>> backgrounds_;
+  std::map<int, int> sounds_;
+};
+
+// Builds a frame's mask from straight RGBA pixels (row stride in bytes); alpha above the
+// threshold counts as solid.
+Mask mask_from_rgba(const uint8_t* rgba, int stride, int width, int height, uint8_t threshold = 0);
+
+}  // namespace engine

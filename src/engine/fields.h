@@ -1,0 +1,54 @@
+// One function per kind names its fields once; the same walk reads them into JSON (the
+// harness's `instances` and `dump`) or writes one of them from JSON (`set`).
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace engine {
+
+class World;
+
+class Fields {
+ public:
+  // Reading: every visited field lands in `out`.
+  explicit Fields(nlohmann::json& out) : out_(&out) {}
+  // Writing: only the field called `name` takes `value`.
+  Fields(std::string name, const nlohmann::json& value, World* world)
+      : name_(std::move(name)), value_(&value), world_(world) {}
+
+  bool reading() const { return out_ != nullptr; }
+  bool found() const { return found_; }
+  const std::string& error() const { return error_; }
+  World* world() const { return world_; }
+  const std::string& target() const { return name_; }
+  const nlohmann::json& value() const { return *value_; }
+  void mark_found() { found_ = true; }
+  void set_error(std::string e) { error_ = std::move(e); }
+  nlohmann::json& out() { return *out_; }
+
+  template <class T>
+  void operator()(const char* name, T& v) {
+    if (out_) {
+      (*out_)[name] = v;
+    } else if (name_ == name) {
+      found_ = true;
+      try {
+        v = value_->get<T>();
+      } catch (const nlohmann::json::exception& e) {
+        error_ = std::string("bad value for ") + name + ": " + e.what();
+      }
+    }
+  }
+
+ private:
+  nlohmann::json* out_ = nullptr;
+  std::string name_;
+  const nlohmann::json* value_ = nullptr;
+  World* world_ = nullptr;
+  bool found_ = false;
+  std::string error_;
+};
+
+}  // namespace engine

@@ -1,0 +1,483 @@
+#include "platform/sdl_canvas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr double deg = 3.14159265358979323846 / 180.0;
+constexpr size_t text_cache_limit = 512;
+
+SDL_Color to_sdl(int color, double alpha) {
+  return SDL_Color{static_cast<Uint8>(color & 255), static_cast<Uint8>((color >> 8) & 255),
+                   static_cast<Uint8>((color >> 16) & 255),
+                   static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255.0 + 0.5)};
+}
+
+// Splits on "#" and "\n"; "\#" keeps a literal "#".
+std::vector<std::string> hard_lines(const std::string& s) {
+  std::vector<std::string> out(1);
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == '#') {
+      out.back() += '#';
+      ++i;
+    } else if (s[i] == '#' || s[i] == '\n') {
+      out.emplace_back();
+    } else {
+      out.back() += s[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, int view_w, int view_h, std::string font_dir)
+    : renderer_(renderer), view_w_(view_w), view_h_(view_h), font_dir_(std::move(font_dir)), render_(renderer != nullptr) {
+  if (!TTF_WasInit()) TTF_Init();
+}
+
+SdlCanvas::~SdlCanvas() {
+  for (auto& [k, c] : text_cache_) SDL_DestroyTexture(c.texture);
+  for (auto& [k, t] : surfaces_) SDL_DestroyTexture(t);
+  for (auto* t : frame_)
+    if (t) SDL_DestroyTexture(t);
+  for (auto* t : textures_)
+    if (t) SDL_DestroyTexture(t);
+  for (auto& [k, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+}
+
+int SdlCanvas::add_texture(SDL_Surface* surface) {
+  if (!renderer_) return -1;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!t) return -1;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  textures_.push_back(t);
+  return static_cast<int>(textures_.size()) - 1;
+}
+
+TTF_Font* SdlCanvas::font(const std::string& name, int size) {
+  auto key = std::make_pair(name, size);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont((font_dir_ + "/" + name + ".ttf").c_str(), std::max(1, size));
+  fonts_[key] = f;
+  return f;
+}
+
+bool SdlCanvas::fonts_ok(std::string& error) {
+  for (const char* name : {"display", "text"}) {
+    if (!font(name, 24)) {
+      error = "cannot open font " + font_dir_ + "/" + name + ".ttf: " + TTF_GetError();
+      return false;
+    }
+  }
+  return true;
+}
+
+void SdlCanvas::set_view(int w, int h) {
+  if (w == view_w_ && h == view_h_) return;
+  view_w_ = w;
+  view_h_ = h;
+  for (auto*& t : frame_)
+    if (t) {
+      SDL_DestroyTexture(t);
+      t = nullptr;
+    }
+  have_last_ = false;
+}
+
+void SdlCanvas::ensure_frame_targets() {
+  for (auto*& t : frame_) {
+    if (t) continue;
+    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, view_w_, view_h_);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  }
+}
+
+void SdlCanvas::begin_frame(int clear_color) {
+  if (!render_) return;
+  ensure_frame_targets();
+  target_ = -1;
+  SDL_SetRenderTarget(renderer_, frame_[current_]);
+  SDL_Color c = to_sdl(clear_color, 1);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer_);
+  blend_ = engine::Blend::normal;
+}
+
+void SdlCanvas::end_frame() {
+  if (!render_) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (present_) {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const double s = std::min(static_cast<double>(ow) / view_w_, static_cast<double>(oh) / view_h_);
+    SDL_FRect dst{static_cast<float>((ow - view_w_ * s) / 2), static_cast<float>((oh - view_h_ * s) / 2),
+                  static_cast<float>(view_w_ * s), static_cast<float>(view_h_ * s)};
+    SDL_SetTextureBlendMode(frame_[current_], SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(renderer_, frame_[current_], nullptr, &dst);
+    SDL_SetTextureBlendMode(frame_[current_], SDL_BLENDMODE_BLEND);
+    SDL_RenderPresent(renderer_);
+  } else {
+    SDL_RenderFlush(renderer_);
+  }
+  current_ ^= 1;
+  have_last_ = true;
+}
+
+void SdlCanvas::output_to_view(double ox, double oy, double& vx, double& vy) const {
+  int ow = view_w_, oh = view_h_;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  const double s = std::min(static_cast<double>(ow) / view_w_, static_cast<double>(oh) / view_h_);
+  vx = (ox - (ow - view_w_ * s) / 2) / s;
+  vy = (oy - (oh - view_h_ * s) / 2) / s;
+}
+
+bool SdlCanvas::save_png(const std::string& path) {
+  if (!renderer_ || !have_last_) return false;
+  SDL_Texture* last = frame_[current_ ^ 1];
+  SDL_Texture* previous_target = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, last);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, view_w_, view_h_, 32, SDL_PIXELFORMAT_ARGB8888);
+  bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  SDL_SetRenderTarget(renderer_, previous_target);
+  if (ok) {
+    // The frame is opaque; drop whatever alpha blending left in the target.
+    SDL_Surface* opaque = SDL_CreateRGBSurfaceWithFormat(0, view_w_, view_h_, 24, SDL_PIXELFORMAT_RGB24);
+    ok = opaque && SDL_BlitSurface(shot, nullptr, opaque, nullptr) == 0 && IMG_SavePNG(opaque, path.c_str()) == 0;
+    if (opaque) SDL_FreeSurface(opaque);
+  }
+  if (shot) SDL_FreeSurface(shot);
+  return ok;
+}
+
+void SdlCanvas::apply(SDL_Texture* t, int color, double alpha) {
+  SDL_Color c = to_sdl(color, alpha);
+  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(t, c.a);
+  SDL_SetTextureBlendMode(t, blend_ == engine::Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+}
+
+void SdlCanvas::sprite(const engine::Sprite& s, int frame, double x, double y, double xscale, double yscale,
+                       double angle, int color, double alpha) {
+  if (!render_ || s.frames.empty() || alpha <= 0 || xscale == 0 || yscale == 0) return;
+  const engine::Frame& f = s.frames[static_cast<size_t>(std::clamp(frame, 0, s.frame_count() - 1))];
+  if (f.texture < 0) return;
+  SDL_Texture* t = textures_[static_cast<size_t>(f.texture)];
+  apply(t, color, alpha);
+  const double ax = std::abs(xscale), ay = std::abs(yscale);
+  // Mirroring flips the image about the origin, so the origin's offset mirrors too.
+  const double ox = xscale < 0 ? s.width - s.xorigin : s.xorigin;
+  const double oy = yscale < 0 ? s.height - s.yorigin : s.yorigin;
+  SDL_Rect src{f.x, f.y, s.width, s.height};
+  SDL_FRect dst{static_cast<float>(x - ox * ax), static_cast<float>(y - oy * ay), static_cast<float>(s.width * ax),
+                static_cast<float>(s.height * ay)};
+  SDL_FPoint centre{static_cast<float>(ox * ax), static_cast<float>(oy * ay)};
+  const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+  if (angle == 0 && flip == 0)
+    SDL_RenderCopyF(renderer_, t, &src, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, t, &src, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlCanvas::sprite_stretched(const engine::Sprite& s, int frame, double x, double y, double w, double h,
+                                 int color, double alpha) {
+  if (!render_ || s.frames.empty() || alpha <= 0) return;
+  const engine::Frame& f = s.frames[static_cast<size_t>(std::clamp(frame, 0, s.frame_count() - 1))];
+  if (f.texture < 0) return;
+  SDL_Texture* t = textures_[static_cast<size_t>(f.texture)];
+  apply(t, color, alpha);
+  SDL_Rect src{f.x, f.y, s.width, s.height};
+  SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
+  SDL_RenderCopyF(renderer_, t, &src, &dst);
+}
+
+void SdlCanvas::sprite_part(const engine::Sprite& s, int frame, double left, double top, double w, double h,
+                            double x, double y, double xscale, double yscale, int color, double alpha) {
+  if (!render_ || s.frames.empty() || alpha <= 0) return;
+  const engine::Frame& f = s.frames[static_cast<size_t>(std::clamp(frame, 0, s.frame_count() - 1))];
+  if (f.texture < 0) return;
+  left = std::clamp(left, 0.0, static_cast<double>(s.width));
+  top = std::clamp(top, 0.0, static_cast<double>(s.height));
+  w = std::clamp(w, 0.0, s.width - left);
+  h = std::clamp(h, 0.0, s.height - top);
+  if (w <= 0 || h <= 0) return;
+  SDL_Texture* t = textures_[static_cast<size_t>(f.texture)];
+  apply(t, color, alpha);
+  SDL_Rect src{f.x + static_cast<int>(left), f.y + static_cast<int>(top), static_cast<int>(w), static_cast<int>(h)};
+  SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w * xscale), static_cast<float>(h * yscale)};
+  SDL_RenderCopyF(renderer_, t, &src, &dst);
+}
+
+void SdlCanvas::background(const engine::Background& b, double x, double y, double xscale, double yscale, int color,
+                           double alpha) {
+  if (!render_ || b.texture < 0 || alpha <= 0) return;
+  SDL_Texture* t = textures_[static_cast<size_t>(b.texture)];
+  apply(t, color, alpha);
+  // Whole-pixel placement keeps tiled copies from leaving hairline seams.
+  const float x0 = std::floor(static_cast<float>(x)), x1 = std::ceil(static_cast<float>(x + b.width * xscale));
+  SDL_FRect dst{x0, static_cast<float>(y), x1 - x0, static_cast<float>(b.height * yscale)};
+  SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+}
+
+void SdlCanvas::colour(int color, double alpha) {
+  SDL_Color c = to_sdl(color, alpha);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_SetRenderDrawBlendMode(renderer_, blend_ == engine::Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+}
+
+void SdlCanvas::rectangle(double x1, double y1, double x2, double y2, int color, double alpha, bool outline) {
+  if (!render_ || alpha <= 0) return;
+  colour(color, alpha);
+  SDL_FRect r{static_cast<float>(std::min(x1, x2)), static_cast<float>(std::min(y1, y2)),
+              static_cast<float>(std::abs(x2 - x1)), static_cast<float>(std::abs(y2 - y1))};
+  if (outline)
+    SDL_RenderDrawRectF(renderer_, &r);
+  else
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlCanvas::fill_polygon(const engine::Point* pts, int n, int color, double alpha) {
+  SDL_Color c = to_sdl(color, alpha);
+  std::vector<SDL_Vertex> v;
+  v.reserve(static_cast<size_t>(n - 2) * 3);
+  for (int i = 1; i + 1 < n; ++i) {
+    for (int k : {0, i, i + 1})
+      v.push_back(SDL_Vertex{{static_cast<float>(pts[k].x), static_cast<float>(pts[k].y)}, c, {0, 0}});
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, blend_ == engine::Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void SdlCanvas::circle(double x, double y, double r, int color, double alpha, bool outline) {
+  if (!render_ || alpha <= 0 || r <= 0) return;
+  const int n = std::clamp(static_cast<int>(r * 0.8), 12, 64);
+  std::vector<engine::Point> pts(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const double a = i * 360.0 / n * deg;
+    pts[static_cast<size_t>(i)] = {x + std::cos(a) * r, y - std::sin(a) * r};
+  }
+  if (outline) {
+    for (int i = 0; i < n; ++i) {
+      const auto& a = pts[static_cast<size_t>(i)];
+      const auto& b = pts[static_cast<size_t>((i + 1) % n)];
+      line(a.x, a.y, b.x, b.y, 1.5, color, alpha);
+    }
+  } else {
+    fill_polygon(pts.data(), n, color, alpha);
+  }
+}
+
+void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, int color, double alpha) {
+  if (!render_ || alpha <= 0) return;
+  const double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
+  if (len == 0) return;
+  const double nx = -dy / len * width / 2, ny = dx / len * width / 2;
+  const engine::Point q[4] = {{x1 + nx, y1 + ny}, {x2 + nx, y2 + ny}, {x2 - nx, y2 - ny}, {x1 - nx, y1 - ny}};
+  fill_polygon(q, 4, color, alpha);
+}
+
+void SdlCanvas::quad(const engine::Point (&corners)[4], int color, double alpha) {
+  if (!render_ || alpha <= 0) return;
+  fill_polygon(corners, 4, color, alpha);
+}
+
+std::vector<SdlCanvas::Line> SdlCanvas::layout(const std::string& utf8, const engine::TextStyle& style) {
+  std::vector<Line> out;
+  TTF_Font* f = font(style.font, style.size);
+  auto width_of = [&](const std::string& s) {
+    int w = 0, h = 0;
+    if (f && !s.empty()) TTF_SizeUTF8(f, s.c_str(), &w, &h);
+    return static_cast<double>(w);
+  };
+  for (const std::string& hard : hard_lines(utf8)) {
+    if (style.wrap_width <= 0) {
+      out.push_back({hard, width_of(hard)});
+      continue;
+    }
+    // Greedy word wrap; a single word wider than the box stands on its own line.
+    std::string current;
+    size_t i = 0;
+    bool any = false;
+    while (i <= hard.size()) {
+      size_t sp = hard.find(' ', i);
+      if (sp == std::string::npos) sp = hard.size();
+      const std::string word = hard.substr(i, sp - i);
+      const std::string candidate = current.empty() ? word : current + " " + word;
+      if (!current.empty() && width_of(candidate) > style.wrap_width) {
+        out.push_back({current, width_of(current)});
+        current = word;
+      } else {
+        current = candidate;
+      }
+      any = true;
+      i = sp + 1;
+    }
+    if (any || out.empty()) out.push_back({current, width_of(current)});
+  }
+  return out;
+}
+
+SDL_Texture* SdlCanvas::text_texture(const std::string& font_name, int size, const std::string& line, int& w, int& h) {
+  const std::string key = font_name + '\x1f' + std::to_string(size) + '\x1f' + line;
+  auto it = text_cache_.find(key);
+  if (it != text_cache_.end()) {
+    text_lru_.splice(text_lru_.begin(), text_lru_, it->second.lru);
+    w = it->second.w;
+    h = it->second.h;
+    return it->second.texture;
+  }
+  TTF_Font* f = font(font_name, size);
+  if (!f) return nullptr;
+  SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!s) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+  w = s->w;
+  h = s->h;
+  SDL_FreeSurface(s);
+  if (!t) return nullptr;
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  if (text_cache_.size() >= text_cache_limit) {
+    const std::string& old = text_lru_.back();
+    SDL_DestroyTexture(text_cache_[old].texture);
+    text_cache_.erase(old);
+    text_lru_.pop_back();
+  }
+  text_lru_.push_front(key);
+  text_cache_[key] = CachedText{t, w, h, text_lru_.begin()};
+  return t;
+}
+
+void SdlCanvas::text(const std::string& utf8, double x, double y, const engine::TextStyle& style) {
+  if (!render_ || style.alpha <= 0 || utf8.empty()) return;
+  TTF_Font* f = font(style.font, style.size);
+  if (!f) return;
+  const auto lines = layout(utf8, style);
+  const double lh = style.line_height > 0 ? style.line_height : TTF_FontLineSkip(f);
+  const double total = lh * static_cast<double>(lines.size());
+  double top = y;
+  if (style.valign == engine::VAlign::middle) top = y - total / 2;
+  if (style.valign == engine::VAlign::bottom) top = y - total;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].text.empty()) continue;
+    int w = 0, h = 0;
+    SDL_Texture* t = text_texture(style.font, style.size, lines[i].text, w, h);
+    if (!t) continue;
+    double left = x;
+    if (style.halign == engine::HAlign::center) left = x - w / 2.0;
+    if (style.halign == engine::HAlign::right) left = x - w;
+    apply(t, style.color, style.alpha);
+    SDL_FRect dst{static_cast<float>(std::round(left)), static_cast<float>(std::round(top + lh * static_cast<double>(i))),
+                  static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+  }
+}
+
+double SdlCanvas::text_width(const std::string& utf8, const engine::TextStyle& style) {
+  double w = 0;
+  for (const Line& l : layout(utf8, style)) w = std::max(w, l.width);
+  return w;
+}
+
+double SdlCanvas::text_height(const std::string& utf8, const engine::TextStyle& style) {
+  TTF_Font* f = font(style.font, style.size);
+  const double lh = style.line_height > 0 ? style.line_height : (f ? TTF_FontLineSkip(f) : style.size);
+  return lh * static_cast<double>(layout(utf8, style).size());
+}
+
+int SdlCanvas::surface_create(int w, int h) {
+  const int id = next_surface_++;
+  if (!renderer_) {
+    surfaces_[id] = nullptr;
+    return id;
+  }
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(1, w), std::max(1, h));
+  if (t) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  }
+  surfaces_[id] = t;
+  return id;
+}
+
+void SdlCanvas::surface_free(int id) {
+  auto it = surfaces_.find(id);
+  if (it == surfaces_.end()) return;
+  if (target_ == id) surface_target(-1);
+  if (it->second) SDL_DestroyTexture(it->second);
+  surfaces_.erase(it);
+}
+
+bool SdlCanvas::surface_exists(int id) const { return surfaces_.count(id) != 0; }
+
+void SdlCanvas::surface_target(int id) {
+  if (!render_) {
+    target_ = id;
+    return;
+  }
+  auto it = surfaces_.find(id);
+  if (id >= 0 && it != surfaces_.end() && it->second) {
+    SDL_SetRenderTarget(renderer_, it->second);
+    target_ = id;
+  } else {
+    SDL_SetRenderTarget(renderer_, frame_[current_]);
+    target_ = -1;
+  }
+}
+
+void SdlCanvas::surface_clear(int color, double alpha) {
+  if (!render_) return;
+  SDL_Color c = to_sdl(color, alpha);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::surface_draw(int id, double x, double y, double xscale, double yscale, int color, double alpha) {
+  if (!render_) return;
+  auto it = surfaces_.find(id);
+  if (it == surfaces_.end() || !it->second) return;
+  int w = 0, h = 0;
+  SDL_QueryTexture(it->second, nullptr, nullptr, &w, &h);
+  apply(it->second, color, alpha);
+  SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w * xscale), static_cast<float>(h * yscale)};
+  SDL_RenderCopyF(renderer_, it->second, nullptr, &dst);
+}
+
+void SdlCanvas::copy_last_frame(int id) {
+  if (!render_ || !have_last_) return;
+  auto it = surfaces_.find(id);
+  if (it == surfaces_.end() || !it->second) return;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, it->second);
+  SDL_Texture* last = frame_[current_ ^ 1];
+  SDL_SetTextureColorMod(last, 255, 255, 255);
+  SDL_SetTextureAlphaMod(last, 255);
+  SDL_SetTextureBlendMode(last, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, last, nullptr, nullptr);
+  SDL_SetTextureBlendMode(last, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, previous);
+}
+
+void SdlCanvas::set_filtering(bool linear) {
+  linear_ = linear;
+  for (auto* t : textures_)
+    if (t) SDL_SetTextureScaleMode(t, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+void SdlCanvas::set_vsync(bool on) {
+  vsync_ = on;
+  if (renderer_ && present_) SDL_RenderSetVSync(renderer_, on ? 1 : 0);
+}
+
+}  // namespace platform

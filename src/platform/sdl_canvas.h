@@ -1,0 +1,117 @@
+// engine::Canvas on an SDL renderer: a window's renderer or a software renderer drawing into a
+// memory surface (headless screenshots). Each frame is drawn into an off-screen target so the
+// previous frame can be copied (the pause picture) and read back (screenshots).
+#pragma once
+
+#include "engine/canvas.h"
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+class SdlCanvas : public engine::Canvas {
+ public:
+  // renderer may be nullptr: then nothing is drawn, but text is still measured.
+  SdlCanvas(SDL_Renderer* renderer, int view_w, int view_h, std::string font_dir);
+  ~SdlCanvas() override;
+
+  // Resources, owned by the canvas. Returns a texture id, or -1 when nothing is rendered.
+  int add_texture(SDL_Surface* surface);
+  // Checks the fonts can be opened; an error message names the file otherwise.
+  bool fonts_ok(std::string& error);
+  void set_view(int w, int h);
+  // Presents the finished frame letterboxed into the renderer's output (window builds).
+  void set_present_to_output(bool on) { present_ = on; }
+  // Writes the last finished frame as PNG.
+  bool save_png(const std::string& path);
+  void set_render(bool on) { render_ = on && renderer_; }
+  bool rendering() const { return render_; }
+
+  int view_width() const override { return view_w_; }
+  int view_height() const override { return view_h_; }
+  void begin_frame(int clear_color) override;
+  void end_frame() override;
+
+  void sprite(const engine::Sprite& s, int frame, double x, double y, double xscale, double yscale, double angle,
+              int color, double alpha) override;
+  void sprite_stretched(const engine::Sprite& s, int frame, double x, double y, double w, double h, int color,
+                        double alpha) override;
+  void sprite_part(const engine::Sprite& s, int frame, double left, double top, double w, double h, double x,
+                   double y, double xscale, double yscale, int color, double alpha) override;
+  void background(const engine::Background& b, double x, double y, double xscale, double yscale, int color,
+                  double alpha) override;
+  void rectangle(double x1, double y1, double x2, double y2, int color, double alpha, bool outline) override;
+  void circle(double x, double y, double r, int color, double alpha, bool outline) override;
+  void line(double x1, double y1, double x2, double y2, double width, int color, double alpha) override;
+  void quad(const engine::Point (&corners)[4], int color, double alpha) override;
+  void text(const std::string& utf8, double x, double y, const engine::TextStyle& style) override;
+  double text_width(const std::string& utf8, const engine::TextStyle& style) override;
+  double text_height(const std::string& utf8, const engine::TextStyle& style) override;
+  void set_blend(engine::Blend b) override { blend_ = b; }
+  int surface_create(int w, int h) override;
+  void surface_free(int id) override;
+  bool surface_exists(int id) const override;
+  void surface_target(int id) override;
+  void surface_clear(int color, double alpha) override;
+  void surface_draw(int id, double x, double y, double xscale, double yscale, int color, double alpha) override;
+  void copy_last_frame(int id) override;
+  void set_filtering(bool linear) override;
+  void set_alpha_reference(int reference) override { alpha_ref_ = reference; }
+  void set_vsync(bool on) override;
+  bool filtering() const override { return linear_; }
+  int alpha_reference() const override { return alpha_ref_; }
+  bool vsync() const override { return vsync_; }
+
+  // Maps a point of the renderer's output (window pixels) to view units.
+  void output_to_view(double ox, double oy, double& vx, double& vy) const;
+
+ private:
+  struct Line {
+    std::string text;
+    double width;
+  };
+  TTF_Font* font(const std::string& name, int size);
+  std::vector<Line> layout(const std::string& utf8, const engine::TextStyle& style);
+  SDL_Texture* text_texture(const std::string& font, int size, const std::string& line, int& w, int& h);
+  void apply(SDL_Texture* t, int color, double alpha);
+  void ensure_frame_targets();
+  void colour(int color, double alpha);
+  void fill_polygon(const engine::Point* pts, int n, int color, double alpha);
+
+  SDL_Renderer* renderer_ = nullptr;
+  int view_w_, view_h_;
+  std::string font_dir_;
+  bool render_ = false;
+  bool present_ = false;
+  engine::Blend blend_ = engine::Blend::normal;
+  bool linear_ = true;
+  int alpha_ref_ = 1;
+  bool vsync_ = false;
+  std::vector<SDL_Texture*> textures_;
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  struct CachedText {
+    SDL_Texture* texture;
+    int w, h;
+    std::list<std::string>::iterator lru;
+  };
+  std::unordered_map<std::string, CachedText> text_cache_;
+  std::list<std::string> text_lru_;
+  std::map<int, SDL_Texture*> surfaces_;
+  int next_surface_ = 0;
+  int target_ = -1;
+  SDL_Texture* frame_[2] = {nullptr, nullptr};
+  int current_ = 0;
+  bool have_last_ = false;
+};
+
+}  // namespace platform
