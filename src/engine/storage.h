@@ -27,6 +27,13 @@ class IniStorage {
 
   // The folder files live in (created on demand).
   virtual std::string folder() const = 0;
+
+  // The last open found a file that could not be read (too large, not INI text); it reads as
+  // empty so the caller can fall back to a copy.
+  virtual bool last_open_failed() const { return false; }
+  // The open file on disk is such an unreadable file and no commit has replaced it yet: move it
+  // aside before writing if it should be kept.
+  virtual bool damaged() const { return false; }
 };
 
 }  // namespace engine

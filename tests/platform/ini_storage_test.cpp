@@ -1,0 +1,354 @@
+#include "platform/ini_storage.h"
+#include "platform/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <random>
+
+using platform::IniFileStorage;
+using platform_test::read_file;
+using platform_test::TempFolder;
+using platform_test::write_file;
+
+namespace {
+
+const std::string save = "save_data.ini";
+
+long count_lines(const std::string& s) { return std::count(s.begin(), s.end(), '\n'); }
+
+std::string key_name(const char* prefix, long long i) {
+  std::string name = prefix;
+  name += std::to_string(i);
+  return name;
+}
+
+}  // namespace
+
+TEST(IniFileStorage, numbers_are_written_as_stable_text_and_read_back_exactly) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {150, "150"},       {10.05, "10.05"},   {-3, "-3"},   {0.5, "0.5"},
+      {16777215, "16777215"}, {0.1 + 0.2, "0.30000000000000004"}, {1e21, "1e+21"}, {-0.0, "0"},
+  };
+  TempFolder dir;
+  {
+    IniFileStorage s(dir.path());
+    s.open(save);
+    for (size_t i = 0; i < std::size(cases); ++i) s.write_real("game", key_name("k", static_cast<long long>(i)), cases[i].value);
+    ASSERT_TRUE(s.close());
+  }
+  const std::string text = read_file(dir.file(save));
+  IniFileStorage s(dir.path());
+  s.open(save);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const std::string key = key_name("k", static_cast<long long>(i));
+    EXPECT_EQ(IniFileStorage::format_number(cases[i].value), cases[i].text);
+    EXPECT_NE(text.find(key + " = " + cases[i].text + "\n"), std::string::npos) << text;
+    EXPECT_EQ(s.read_real("game", key, -1), cases[i].value) << key;
+  }
+  s.close();
+}
+
+TEST(IniFileStorage, hand_written_files_read_and_text_that_is_no_number_reads_as_the_fallback) {
+  TempFolder dir;
+  write_file(dir.file(save),
+             "; edited by hand\r\n[settings]\r\nmusic=7\r\n  speed_m =  kmh  \r\n[game]\nplain = +5\nspaced = 12 \n"
+             "word = abc\ntail = 12abc\nempty =\n");
+  IniFileStorage s(dir.path());
+  s.open(save);
+  EXPECT_FALSE(s.last_open_failed());
+  EXPECT_FALSE(s.damaged());
+  EXPECT_EQ(s.read_real("settings", "music", -1), 7);
+  EXPECT_EQ(s.read_string("settings", "speed_m", "?"), "kmh");
+  EXPECT_EQ(s.read_real("game", "plain", -1), 5);
+  EXPECT_EQ(s.read_real("game", "spaced", -1), 12);
+  EXPECT_EQ(s.read_real("game", "word", -1), -1);
+  EXPECT_EQ(s.read_real("game", "tail", -1), -1);
+  EXPECT_EQ(s.read_real("game", "empty", -1), -1);
+  EXPECT_TRUE(s.key_exists("game", "empty"));
+  EXPECT_FALSE(s.key_exists("game", "tokens"));
+  EXPECT_EQ(s.read_string("game", "tokens", "newgame"), "newgame");
+  s.close();
+}
+
+TEST(IniFileStorage, deletions_and_line_breaks_in_values_are_committed_safely) {
+  TempFolder dir;
+  {
+    IniFileStorage s(dir.path());
+    s.open(save);
+    s.write_real("game", "color", 255);
+    s.write_real("game", "cars", 2);
+    s.write_string("game", "car0", "two\nlines");
+    s.write_real("settings", "ishd", 1);
+    ASSERT_TRUE(s.close());
+    s.open(save);
+    s.key_delete("game", "color");
+    s.section_delete("settings");
+    ASSERT_TRUE(s.close());
+  }
+  IniFileStorage s(dir.path());
+  s.open(save);
+  EXPECT_FALSE(s.last_open_failed());
+  EXPECT_FALSE(s.key_exists("game", "color"));
+  EXPECT_FALSE(s.key_exists("settings", "ishd"));
+  EXPECT_EQ(s.read_real("game", "cars", -1), 2);
+  EXPECT_EQ(s.read_string("game", "car0", ""), "two lines");
+  s.close();
+}
+
+TEST(IniFileStorage, a_missing_file_reads_as_empty_and_is_not_created_by_reading) {
+  TempFolder dir;
+  const std::string folder = dir.path() + "/not/yet/there";
+  IniFileStorage s(folder);
+  s.open(save);
+  EXPECT_FALSE(s.last_open_failed());
+  EXPECT_EQ(s.read_real("settings", "vquality", 3), 3);
+  EXPECT_TRUE(s.close());
+  EXPECT_FALSE(std::filesystem::exists(folder + "/" + save));
+  s.open(save);
+  s.write_real("settings", "vquality", 1);
+  EXPECT_TRUE(s.close());
+  EXPECT_TRUE(std::filesystem::exists(folder + "/" + save));
+}
+
+TEST(IniFileStorage, an_unreadable_file_reads_as_empty_is_reported_and_kept_until_a_write) {
+  std::string huge = "[game]\n";
+  while (huge.size() <= IniFileStorage::max_file_size) huge += "filler_key = 1234567890\n";
+  const std::pair<const char*, std::string> cases[] = {
+      {"larger than 1 MiB", huge},
+      {"binary bytes", std::string("[game]\ntokens = 1\n\0\x01\x02\xff", 22)},
+      {"a line that is no key", "[game]\ntokens = 12\nthis is not ini\n"},
+      {"a broken section header", "[game\ntokens = 12\n"},
+  };
+  for (const auto& [name, content] : cases) {
+    SCOPED_TRACE(name);
+    TempFolder dir;
+    write_file(dir.file(save), content);
+    IniFileStorage s(dir.path());
+    s.open(save);
+    EXPECT_TRUE(s.last_open_failed());
+    EXPECT_TRUE(s.damaged());
+    EXPECT_FALSE(s.key_exists("game", "tokens"));
+    EXPECT_TRUE(s.close());
+    EXPECT_EQ(read_file(dir.file(save)), content);
+
+    s.open(save);
+    EXPECT_TRUE(s.last_open_failed());
+    s.write_real("game", "tokens", 150);
+    EXPECT_TRUE(s.close());
+    EXPECT_FALSE(s.damaged());
+    s.open(save);
+    EXPECT_FALSE(s.last_open_failed());
+    EXPECT_EQ(s.read_real("game", "tokens", -1), 150);
+    s.close();
+  }
+}
+
+TEST(IniFileStorage, a_leftover_temporary_file_is_removed_at_first_open) {
+  TempFolder dir;
+  write_file(dir.file(save), "[game]\ntokens = 5\n");
+  write_file(dir.file(save + ".tmp"), "[game]\ntok");
+  IniFileStorage s(dir.path());
+  s.open(save);
+  EXPECT_FALSE(std::filesystem::exists(dir.file(save + ".tmp")));
+  EXPECT_EQ(s.read_real("game", "tokens", -1), 5);
+  s.close();
+}
+
+TEST(IniFileStorage, a_file_replaced_by_someone_else_is_read_again_at_the_next_open) {
+  TempFolder dir;
+  IniFileStorage s(dir.path());
+  s.open(save);
+  s.write_real("game", "tokens", 5);
+  ASSERT_TRUE(s.close());
+  write_file(dir.file("copy"), "[game]\ntokens = 7000\n");
+  std::filesystem::rename(dir.file("copy"), dir.file(save));
+  s.open(save);
+  EXPECT_EQ(s.read_real("game", "tokens", -1), 7000);
+  s.close();
+}
+
+TEST(IniFileStorage, a_second_running_copy_plays_on_in_memory_and_never_writes) {
+  TempFolder dir;
+  IniFileStorage first(dir.path());
+  first.open(save);
+  first.write_real("game", "tokens", 1);
+  ASSERT_TRUE(first.close());
+  const std::string before = read_file(dir.file(save));
+
+  IniFileStorage second(dir.path());
+  testing::internal::CaptureStderr();
+  second.open(save);
+  EXPECT_TRUE(second.lock_busy());
+  EXPECT_EQ(second.read_real("game", "tokens", -1), 1);
+  second.write_real("game", "tokens", 99);
+  EXPECT_FALSE(second.close());
+  second.open(save);
+  EXPECT_EQ(second.read_real("game", "tokens", -1), 99);
+  second.write_real("game", "record", 3);
+  EXPECT_FALSE(second.close());
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(count_lines(err), 1) << err;
+  EXPECT_EQ(read_file(dir.file(save)), before);
+
+  first.open(save);
+  EXPECT_FALSE(first.lock_busy());
+  EXPECT_EQ(first.read_real("game", "tokens", -1), 1);
+  first.write_real("game", "tokens", 2);
+  EXPECT_TRUE(first.close());
+}
+
+// Ways a commit really fails even for root: the temporary file's name taken by a folder, and
+// a file size limit that makes writing fail as a full disk does.
+TEST(IniFileStorage, a_failed_commit_keeps_the_old_file_and_the_values_and_retries) {
+  struct Case {
+    const char* name;
+    std::function<void(const TempFolder&)> block;
+    std::function<void(const TempFolder&)> unblock;
+  };
+  struct rlimit saved_limit {};
+  void (*saved_handler)(int) = nullptr;
+  const Case cases[] = {
+      {"temporary name taken by a folder",
+       [](const TempFolder& d) { std::filesystem::create_directory(d.file(save + ".tmp")); },
+       [](const TempFolder& d) { std::filesystem::remove(d.file(save + ".tmp")); }},
+      {"file size limit (disk full)",
+       [&](const TempFolder&) {
+         saved_handler = ::signal(SIGXFSZ, SIG_IGN);
+         ::getrlimit(RLIMIT_FSIZE, &saved_limit);
+         struct rlimit small = saved_limit;
+         small.rlim_cur = 1024;
+         ::setrlimit(RLIMIT_FSIZE, &small);
+       },
+       [&](const TempFolder&) {
+         ::setrlimit(RLIMIT_FSIZE, &saved_limit);
+         ::signal(SIGXFSZ, saved_handler);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    {
+      IniFileStorage s(dir.path());
+      s.open(save);
+      for (int i = 0; i < 150; ++i) s.write_real("game", key_name("filler", i), 1000000 + i);
+      s.write_real("game", "tokens", 10);
+      ASSERT_TRUE(s.close());
+      const std::string old = read_file(dir.file(save));
+      ASSERT_GT(old.size(), 2048u);
+
+      testing::internal::CaptureStderr();
+      c.block(dir);
+      s.open(save);
+      s.write_real("game", "tokens", 150);
+      const bool first = s.close();
+      s.open(save);
+      const double in_memory = s.read_real("game", "tokens", -1);
+      s.write_real("game", "record", 7);
+      const bool second = s.close();
+      c.unblock(dir);
+      const std::string err = testing::internal::GetCapturedStderr();
+
+      EXPECT_FALSE(first);
+      EXPECT_FALSE(second);
+      EXPECT_EQ(in_memory, 150);
+      EXPECT_EQ(read_file(dir.file(save)), old);
+      EXPECT_EQ(count_lines(err), 1) << err;
+
+      s.open(save);
+      EXPECT_TRUE(s.close()) << "the pending values are committed again without a new write";
+    }
+    IniFileStorage fresh(dir.path());
+    fresh.open(save);
+    EXPECT_EQ(fresh.read_real("game", "tokens", -1), 150);
+    EXPECT_EQ(fresh.read_real("game", "record", -1), 7);
+    EXPECT_EQ(fresh.read_real("game", "filler79", -1), 1000079);
+    fresh.close();
+  }
+}
+
+// A child writes key by key as the game does and reports every commit that returned; it is
+// killed at random instants. Each key must then hold its last reported value, except the one
+// write in flight, which may hold either its old or its new value.
+TEST(IniFileStorage, a_kill_at_any_instant_leaves_each_key_old_or_new) {
+  constexpr int keys = 8;
+  constexpr int kills = 200;
+  TempFolder dir;
+  std::map<int, long long> on_disk;
+  std::mt19937 rng(20240611);
+  std::uniform_int_distribution<int> wait_us(0, 8000);
+  long long acknowledged = 0;
+  int unacknowledged_landed = 0;
+
+  for (int round = 0; round < kills; ++round) {
+    int pipe_fds[2];
+    ASSERT_EQ(::pipe(pipe_fds), 0);
+    const long long base = (round + 1) * 1000000LL;
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(pipe_fds[0]);
+      IniFileStorage s(dir.path());
+      for (long long i = 0;; ++i) {
+        s.open(save);
+        s.write_real("game", key_name("k", i % keys), static_cast<double>(base + i));
+        if (!s.close()) ::_exit(3);
+        char line[32];
+        int n = std::snprintf(line, sizeof line, "%lld\n", i);
+        if (::write(pipe_fds[1], line, static_cast<size_t>(n)) != n) ::_exit(4);
+      }
+    }
+    ::close(pipe_fds[1]);
+    ::usleep(static_cast<useconds_t>(wait_us(rng)));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << WEXITSTATUS(status);
+
+    std::string acks;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(pipe_fds[0], buf, sizeof buf)) > 0;) acks.append(buf, static_cast<size_t>(n));
+    ::close(pipe_fds[0]);
+    long long last = -1;
+    for (size_t pos = 0, end; (end = acks.find('\n', pos)) != std::string::npos; pos = end + 1) {
+      last = std::stoll(acks.substr(pos, end - pos));
+    }
+    for (long long i = 0; i <= last; ++i) on_disk[static_cast<int>(i % keys)] = base + i;
+    acknowledged += last + 1;
+    const int pending_key = static_cast<int>((last + 1) % keys);
+    const long long pending_value = base + last + 1;
+
+    IniFileStorage check(dir.path());
+    check.open(save);
+    ASSERT_FALSE(check.last_open_failed()) << "round " << round;
+    for (int k = 0; k < keys; ++k) {
+      const auto it = on_disk.find(k);
+      const double old_value = it == on_disk.end() ? -1.0 : static_cast<double>(it->second);
+      const double value = check.read_real("game", key_name("k", k), -1);
+      if (k == pending_key && value == static_cast<double>(pending_value)) {
+        on_disk[k] = pending_value;
+        ++unacknowledged_landed;
+      } else {
+        ASSERT_EQ(value, old_value) << "round " << round << " key " << k;
+      }
+    }
+    check.close();
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file(save + ".tmp")));
+  EXPECT_GT(acknowledged, kills) << "the writers hardly wrote; the kills tested nothing";
+  std::printf("kill test: %d kills, %lld acknowledged commits, %d commits landed unacknowledged\n", kills,
+              acknowledged, unacknowledged_landed);
+}
