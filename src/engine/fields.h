@@ -13,7 +13,7 @@ class World;
 class Fields {
  public:
   // Reading: every visited field lands in `out`.
-  explicit Fields(nlohmann::json& out) : out_(&out) {}
+  explicit Fields(nlohmann::ordered_json& out) : out_(&out) {}
   // Writing: only the field called `name` takes `value`.
   Fields(std::string name, const nlohmann::json& value, World* world)
       : name_(std::move(name)), value_(&value), world_(world) {}
@@ -26,7 +26,7 @@ class Fields {
   const nlohmann::json& value() const { return *value_; }
   void mark_found() { found_ = true; }
   void set_error(std::string e) { error_ = std::move(e); }
-  nlohmann::json& out() { return *out_; }
+  nlohmann::ordered_json& out() { return *out_; }
 
   template <class T>
   void operator()(const char* name, T& v) {
@@ -43,7 +43,7 @@ class Fields {
   }
 
  private:
-  nlohmann::json* out_ = nullptr;
+  nlohmann::ordered_json* out_ = nullptr;
   std::string name_;
   const nlohmann::json* value_ = nullptr;
   World* world_ = nullptr;

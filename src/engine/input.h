@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -38,10 +39,10 @@ class Input {
     return out;
   }
 
-  const Touch& touch(int point) const { return touches_[static_cast<size_t>(point)]; }
-  Touch& touch(int point) { return touches_[static_cast<size_t>(point)]; }
-  bool key_down(Key k) const { return keys_[static_cast<size_t>(k)]; }
-  void set_key(Key k, bool down) { keys_[static_cast<size_t>(k)] = down; }
+  const Touch& touch(int point) const { return touches_[static_cast<std::size_t>(point)]; }
+  Touch& touch(int point) { return touches_[static_cast<std::size_t>(point)]; }
+  bool key_down(Key k) const { return keys_[static_cast<std::size_t>(k)]; }
+  void set_key(Key k, bool down) { keys_[static_cast<std::size_t>(k)] = down; }
   // Device tilt on one axis, -1..1 (0 on the desktop).
   double tilt() const { return tilt_; }
   void set_tilt(double t) { tilt_ = t; }
@@ -52,7 +53,7 @@ class Input {
   void reset() {
     touches_ = {};
     keys_ = {};
-    for (int i = 0; i < touch_points; ++i) touches_[static_cast<size_t>(i)].point = i;
+    for (int i = 0; i < touch_points; ++i) touches_[static_cast<std::size_t>(i)].point = i;
   }
 
  private:

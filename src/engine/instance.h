@@ -68,6 +68,8 @@ class Instance {
   virtual bool wants_collisions() const { return false; }
   // The kind's own fields, for the scenario harness.
   virtual void fields(Fields&) {}
+  // Runs a handler by its name for the harness's `call`; false when the kind has none of that name.
+  virtual bool call_handler(const std::string& /*name*/) { return false; }
 
   // Timers count frames down; reaching 0 runs on_timer(n). 0 or -1 stops without running.
   void set_timer(int n, int frames) { timers_[static_cast<size_t>(n)] = frames; }

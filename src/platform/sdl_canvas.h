@@ -27,6 +27,7 @@ class SdlCanvas : public engine::Canvas {
 
   // Resources, owned by the canvas. Returns a texture id, or -1 when nothing is rendered.
   int add_texture(SDL_Surface* surface);
+  SDL_Texture* texture(int id) const { return id >= 0 && id < static_cast<int>(textures_.size()) ? textures_[static_cast<size_t>(id)] : nullptr; }
   // Checks the fonts can be opened; an error message names the file otherwise.
   bool fonts_ok(std::string& error);
   void set_view(int w, int h);

@@ -1,0 +1,36 @@
+// The command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::string script;  // "" none, "-" standard input
+  std::optional<uint64_t> seed;
+  std::string save_dir;
+  std::string locale;  // ll_RR
+  std::string date;    // YYYY-MM-DD
+  int view_w = 1280, view_h = 720;
+  bool view_given = false;
+  bool debug = false;
+  std::string record;
+  std::string replay;
+  bool autoplay = false;
+  bool fullscreen = false;
+  std::string data_dir;
+};
+
+// What the command line asked for: options to run with, or text to print and an exit code
+// (--help, --version, a bad flag).
+struct Exit {
+  std::string text;
+  int code;
+};
+std::variant<Options, Exit> parse_options(int argc, char** argv);
+
+}  // namespace app

@@ -1,0 +1,188 @@
+#include "app/session.h"
+
+#include "app/scenes.h"
+#include "platform/asset_loader.h"
+#include "platform/platform_factory.h"
+#include "platform/sdl_canvas.h"
+#include "platform/sdl_window.h"
+#include "state/game.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path make_temp_dir() {
+  std::string tmpl = (fs::temp_directory_path() / "velquora-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) return {};
+  return tmpl;
+}
+
+const char* key_name(engine::Key k) {
+  switch (k) {
+    case engine::Key::back: return "back";
+    case engine::Key::ctrl: return "ctrl";
+    case engine::Key::t: return "t";
+    case engine::Key::p: return "p";
+  }
+  return "back";
+}
+
+long long now_ns() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+std::variant<std::unique_ptr<Session>, std::string> Session::create(const Options& o, const char* argv0, bool pixels) {
+  std::unique_ptr<Session> s(new Session());
+  s->options_ = o;
+  std::string error;
+  if (!platform::init_sdl(!o.headless, error)) {
+    if (!o.headless)
+      return fmt::format("cannot open a display ({}). To run without one, add --headless.", error);
+    return fmt::format("cannot start SDL: {}", error);
+  }
+  s->sdl_started_ = true;
+  const std::string data_dir = o.data_dir.empty() ? platform::find_data_dir(argv0) : o.data_dir;
+
+  int view_w = o.view_w, view_h = o.view_h;
+  SDL_Renderer* renderer = nullptr;
+  if (!o.headless) {
+    s->window_ = platform::SdlWindow::open("Velquora", o.view_given ? o.view_w : 1280, 720, o.fullscreen, error);
+    if (!s->window_)
+      return fmt::format("cannot open a window ({}). To run without a display, add --headless.", error);
+    renderer = s->window_->renderer();
+    view_h = 720;
+    view_w = s->window_->view_width_for(view_h);
+  } else if (pixels) {
+    s->software_ = std::make_unique<platform::SoftwareTarget>(view_w, view_h);
+    if (!s->software_->ok()) return "cannot create the software drawing surface";
+    renderer = s->software_->renderer();
+  }
+  s->canvas_ = std::make_unique<platform::SdlCanvas>(renderer, view_w, view_h, data_dir + "/fonts");
+  s->canvas_->set_present_to_output(s->window_ != nullptr);
+  s->assets_ = std::make_unique<engine::Assets>();
+  if (auto err = platform::load_assets(data_dir, *s->assets_, *s->canvas_)) return *err;
+
+  s->audio_ = platform::make_audio(o.headless, data_dir);
+  s->services_ = platform::make_services({o.headless, o.locale, o.date, o.debug});
+  s->achievements_ = platform::make_achievements();
+  std::string save_dir = o.save_dir;
+  if (save_dir.empty() && o.headless) {
+    s->temp_save_dir_ = make_temp_dir();
+    save_dir = s->temp_save_dir_.string();
+  }
+  if (save_dir.empty()) save_dir = platform::default_save_dir();
+  if (save_dir.empty()) {
+    s->temp_save_dir_ = make_temp_dir();
+    save_dir = s->temp_save_dir_.string();
+    std::cerr << "velquora: no folder for the save file; progress of this session will not be kept\n";
+  }
+  s->storage_ = platform::make_storage(save_dir);
+
+  const uint64_t seed = o.seed ? *o.seed : engine::unpredictable_seed();
+  s->world_ = std::make_unique<engine::World>(
+      engine::Platform{*s->canvas_, *s->audio_, *s->services_, *s->achievements_, *s->storage_, *s->assets_}, seed);
+  s->world_->set_view(view_w, view_h);
+  s->world_->set_context(std::make_unique<game::Game>());
+  define_scenes(*s->world_);
+  s->world_->start_scene(boot_scene());
+  return s;
+}
+
+Session::~Session() {
+  flush_record();
+  world_.reset();
+  storage_.reset();
+  audio_.reset();
+  canvas_.reset();
+  software_.reset();
+  window_.reset();
+  if (sdl_started_) platform::quit_sdl();
+  if (!temp_save_dir_.empty()) {
+    std::error_code ec;
+    fs::remove_all(temp_save_dir_, ec);
+  }
+}
+
+game::global_state& Session::state() { return game::state(*world_); }
+
+bool Session::has_pixels() const { return canvas_ && canvas_->rendering(); }
+
+void Session::queue(const engine::InputEvent& e) {
+  record_event(e);
+  world_->input().queue(e);
+}
+
+void Session::record_event(const engine::InputEvent& e) {
+  if (options_.record.empty()) return;
+  using T = engine::InputEvent::Type;
+  const long long f = world_->frame_count();
+  if (f > last_recorded_frame_) {
+    record_text_ += fmt::format("frames {}\n", f - last_recorded_frame_);
+    last_recorded_frame_ = f;
+  }
+  switch (e.type) {
+    case T::touch_down: record_text_ += fmt::format("press {:.0f} {:.0f} {}\n", e.x, e.y, e.point); break;
+    case T::touch_move: record_text_ += fmt::format("move {:.0f} {:.0f} {}\n", e.x, e.y, e.point); break;
+    case T::touch_up: record_text_ += fmt::format("release {:.0f} {:.0f} {}\n", e.x, e.y, e.point); break;
+    case T::key_down: record_text_ += fmt::format("key {} down\n", key_name(e.key)); break;
+    case T::key_up: record_text_ += fmt::format("key {} up\n", key_name(e.key)); break;
+    case T::background: record_text_ += "background\n"; break;
+    case T::tilt: break;
+  }
+}
+
+void Session::flush_record() {
+  if (options_.record.empty() || !world_) return;
+  const long long f = world_->frame_count();
+  if (f > last_recorded_frame_) record_text_ += fmt::format("frames {}\n", f - last_recorded_frame_);
+  last_recorded_frame_ = f;
+  std::ofstream out(options_.record);
+  out << "# Velquora session recording (seed "
+      << (options_.seed ? std::to_string(*options_.seed) : std::string("unpredictable")) << ")\n"
+      << record_text_;
+  if (!out) std::cerr << "velquora: cannot write the recording " << options_.record << "\n";
+}
+
+bool Session::frame() {
+  if (window_) {
+    // Events arrive through a local input so the recorder sees them in order.
+    engine::Input pumped;
+    auto p = window_->pump(pumped, *canvas_);
+    for (const auto& e : pumped.take_pending()) queue(e);
+    if (p.quit) return false;
+    if (p.resized) {
+      const int w = window_->view_width_for(720);
+      canvas_->set_view(w, 720);
+      world_->set_view(w, 720);
+    }
+  }
+  world_->frame();
+  if (services_->quit_requested()) return false;
+  if (window_) {
+    constexpr long long slot = 1000000000LL / engine::F;
+    const long long now = now_ns();
+    if (next_tick_ == 0 || now - next_tick_ > slot * 5) next_tick_ = now;
+    next_tick_ += slot;
+    const long long wait = next_tick_ - now_ns();
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
+  }
+  return true;
+}
+
+bool Session::screenshot(const std::string& path) { return canvas_ && canvas_->save_png(path); }
+
+std::vector<std::string> Session::take_urls() { return platform::take_opened_urls(*services_); }
+
+}  // namespace app

@@ -1,0 +1,65 @@
+// One running game: the platform services, the world and the game's state, in a window or
+// headless. main() and the tests build sessions the same way.
+#pragma once
+
+#include "app/options.h"
+#include "engine/world.h"
+#include "state/global_state.h"
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <variant>
+
+namespace platform {
+class SdlCanvas;
+class SdlWindow;
+class SoftwareTarget;
+}  // namespace platform
+
+namespace app {
+
+class Session {
+ public:
+  // pixels: headless sessions draw real pixels (for screenshots) only when asked.
+  static std::variant<std::unique_ptr<Session>, std::string> create(const Options& o, const char* argv0, bool pixels);
+  ~Session();
+
+  engine::World& world() { return *world_; }
+  game::global_state& state();
+  const Options& options() const { return options_; }
+  bool windowed() const { return window_ != nullptr; }
+  bool has_pixels() const;
+
+  // One frame. A windowed session first pumps window events and afterwards waits for the
+  // frame's time slot; returns false once the player closed the window.
+  bool frame();
+  bool screenshot(const std::string& path);
+  std::vector<std::string> take_urls();
+  // Inputs are queued through here so --record sees them.
+  void queue(const engine::InputEvent& e);
+
+ private:
+  Session() = default;
+  void record_event(const engine::InputEvent& e);
+  void flush_record();
+
+  Options options_;
+  std::filesystem::path temp_save_dir_;  // removed at exit
+  std::unique_ptr<platform::SdlWindow> window_;
+  std::unique_ptr<platform::SoftwareTarget> software_;
+  std::unique_ptr<platform::SdlCanvas> canvas_;
+  std::unique_ptr<engine::Assets> assets_;
+  std::unique_ptr<engine::Audio> audio_;
+  std::unique_ptr<engine::Services> services_;
+  std::unique_ptr<engine::AchievementsService> achievements_;
+  std::unique_ptr<engine::IniStorage> storage_;
+  std::unique_ptr<engine::World> world_;
+  long long next_tick_ = 0;
+  std::string record_text_;
+  long long last_recorded_frame_ = 0;
+  bool sdl_started_ = false;
+};
+
+}  // namespace app

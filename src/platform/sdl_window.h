@@ -1,0 +1,64 @@
+// The desktop window: SDL video, a batching renderer, and the event pump that turns the mouse,
+// fingers and keys into the runtime's input events.
+#pragma once
+
+#include "engine/input.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace platform {
+
+class SdlCanvas;
+
+class SdlWindow {
+ public:
+  // Fails with a message (no display, no renderer); never exits the program.
+  static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height, bool fullscreen,
+                                         std::string& error);
+  ~SdlWindow();
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  // The view width that fills the window at a view height of 720.
+  int view_width_for(int view_height) const;
+
+  struct Pumped {
+    bool quit = false;
+    bool resized = false;
+  };
+  // Moves every pending window event into input; losing focus or being minimised queues the
+  // "went to the background" notice.
+  Pumped pump(engine::Input& input, const SdlCanvas& canvas);
+  void toggle_fullscreen();
+
+ private:
+  SdlWindow() = default;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool fullscreen_ = false;
+  bool background_sent_ = false;
+};
+
+// A software renderer drawing into a memory surface: headless runs with real pixels.
+class SoftwareTarget {
+ public:
+  SoftwareTarget(int width, int height);
+  ~SoftwareTarget();
+  SDL_Renderer* renderer() const { return renderer_; }
+  bool ok() const { return renderer_ != nullptr; }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+// SDL itself, once per process, with the subsystems a run needs.
+bool init_sdl(bool video, std::string& error);
+void quit_sdl();
+
+}  // namespace platform

@@ -1,0 +1,147 @@
+// The harness as other tools see it: the real binary, its exit codes and its output.
+#include "support/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+namespace {
+
+struct Ran {
+  int code = -1;
+  std::string out, err;
+};
+
+// Runs the game binary with a script on standard input.
+Ran run_binary(const std::string& args, const std::string& script, const test::TempDir& dir) {
+  const auto script_path = dir.path / "script.txt";
+  const auto err_path = dir.path / "stderr.txt";
+  std::ofstream(script_path) << script;
+  const std::string cmd = std::string("SDL_VIDEODRIVER=dummy VELQUORA_DATA=") + VELQUORA_DATA_DIR + " " + VELQUORA_BINARY +
+                          " " + args + " < " + script_path.string() + " 2> " + err_path.string();
+  Ran r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+  const int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream e(err_path);
+  r.err.assign(std::istreambuf_iterator<char>(e), {});
+  return r;
+}
+
+constexpr const char* busy_script =
+    "frames 30\n"
+    "tap 640 400\n"
+    "frames 90\n"
+    "dump\n"
+    "instances demo_car\n"
+    "layers\n"
+    "sounds\n"
+    "urls\n";
+
+TEST(Harness, same_seed_and_script_give_identical_output) {
+  test::TempDir a, b;
+  const Ran first = run_binary("--headless --seed 7 --date 2026-12-23 --locale en_US --script -", busy_script, a);
+  const Ran second = run_binary("--headless --seed 7 --date 2026-12-23 --locale en_US --script -", busy_script, b);
+  ASSERT_EQ(first.code, 0) << first.err;
+  EXPECT_EQ(first.out, second.out);
+  // Every printed line is one JSON object with the frame it was taken at.
+  std::istringstream lines(first.out);
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    const auto j = nlohmann::json::parse(line);
+    EXPECT_EQ(j.at("frame").get<int>(), 122) << line;
+  }
+  EXPECT_EQ(count, 5);
+}
+
+TEST(Harness, bad_lines_stop_with_their_line_number_and_exit_2) {
+  struct Case {
+    std::string script, message;
+  } cases[] = {
+      {"frames 2\nfly 3\n", "script:2: unknown command fly"},
+      {"# comment\n\nframes -1\n", "script:3:"},
+      {"press 10\n", "script:1:"},
+      {"set speed {oops\n", "script:1:"},
+      {"goto nowhere_scene\n", "script:1: unknown scene"},
+      {"frames 1\ninstances no_such_kind\n", "script:2: unknown kind no_such_kind"},
+      {"set no_such_field 3\n", "script:1: global_state has no field no_such_field"},
+      {"key space\n", "script:1: unknown key"},
+      {"spawn demo_car 10 10 lane=\"x\"\n", "script:1: bad value for lane"},
+  };
+  for (const auto& c : cases) {
+    test::TempDir dir;
+    const Ran r = run_binary("--headless --seed 1 --script -", c.script, dir);
+    EXPECT_EQ(r.code, 2) << c.script;
+    EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << c.script << " gave: " << r.err;
+  }
+}
+
+TEST(Harness, bad_flags_print_the_usage_and_exit_2) {
+  for (const std::string args : {"--no-such-flag", "--seed banana", "--date 2026-02-30", "--view 12", "--locale x"}) {
+    test::TempDir dir;
+    const Ran r = run_binary(args, "", dir);
+    EXPECT_EQ(r.code, 2) << args;
+    EXPECT_NE(r.err.find("Usage"), std::string::npos) << args << ": " << r.err;
+  }
+}
+
+TEST(Harness, no_display_suggests_headless) {
+  test::TempDir dir;
+  const std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 VELQUORA_DATA=") +
+                          VELQUORA_DATA_DIR + " " + VELQUORA_BINARY + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string out;
+  std::array<char, 1024> buf;
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+  const int status = pclose(p);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+}
+
+TEST(Harness, missing_data_names_the_file) {
+  test::TempDir dir;
+  const std::string cmd = std::string(VELQUORA_BINARY) + " --headless --script - --data-dir " + dir.path.string() +
+                          " < /dev/null 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string out;
+  std::array<char, 1024> buf;
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+  const int status = pclose(p);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_NE(out.find((dir.path / "manifest.json").string()), std::string::npos) << out;
+}
+
+TEST(Harness, in_process_runs_match_the_binary_contract) {
+  auto r = test::run_script("frames 3\nspawn demo_car 500 300 lane=2\ninstances demo_car\nframes 1\nset demo_car.hits 4\ninstances demo_car\n");
+  ASSERT_EQ(r.error, "");
+  ASSERT_EQ(r.lines.size(), 2u);
+  const auto first = nlohmann::json::parse(r.lines[0]);
+  EXPECT_EQ(first["frame"], 3);
+  EXPECT_EQ(first["kind"], "demo_car");
+  // The spawned car is placed at X Y again after its creation picked a lane.
+  const auto& spawned = first["instances"].back();
+  EXPECT_EQ(spawned["x"], 500);
+  EXPECT_EQ(spawned["y"], 300);
+  EXPECT_EQ(spawned["fields"]["lane"], 2);
+  for (const char* f : {"depth", "visible", "suspended", "speed", "direction", "hspeed", "image_index", "image_angle",
+                        "image_xscale", "image_alpha", "sprite"})
+    EXPECT_TRUE(spawned["fields"].contains(f)) << f;
+  const auto second = nlohmann::json::parse(r.lines[1]);
+  ASSERT_FALSE(second["instances"].empty());
+  for (const auto& i : second["instances"]) EXPECT_EQ(i["fields"]["hits"], 4);
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+// Runs a scenario script in-process on a fresh headless session, the way `velquora --headless
+// --script` does, and hands back what it printed.
+#pragma once
+
+#include "app/options.h"
+#include "app/scenario.h"
+#include "app/session.h"
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace test {
+
+struct ScriptResult {
+  std::vector<std::string> lines;  // stdout, one JSON line each
+  std::string error;               // "script:LINE: message", empty when the script ran through
+};
+
+// A temporary folder removed with the object.
+struct TempDir {
+  TempDir();
+  ~TempDir();
+  std::filesystem::path path;
+};
+
+app::Options headless_options(uint64_t seed = 1, const std::string& save_dir = "");
+
+// Runs the whole script in a new session with these options.
+ScriptResult run_script(const std::string& script, const app::Options& options);
+inline ScriptResult run_script(const std::string& script) { return run_script(script, headless_options()); }
+
+// A session kept open between scripts, for tests that inspect the world directly.
+class Harness {
+ public:
+  explicit Harness(const app::Options& options = headless_options(), bool pixels = false);
+  app::Session& session() { return *session_; }
+  engine::World& world() { return session_->world(); }
+  game::global_state& state() { return session_->state(); }
+  ScriptResult run(const std::string& script);
+
+ private:
+  std::unique_ptr<app::Session> session_;
+};
+
+}  // namespace test
