@@ -168,7 +168,7 @@ void sidewalk(cairo_t* cr, double y0, double y1, Rgb c, double joint) {
   rect(cr, c, 0, y0, W, y1 - y0);
   set(cr, mix(c, hex(0x000000), 0.18));
   cairo_set_line_width(cr, 1.5);
-  for (double x = 0; x < W; x += joint) {
+  for (double x = joint / 2; x < W; x += joint) {
     cairo_move_to(cr, x + 0.75, y0);
     cairo_line_to(cr, x + 0.75, y1);
   }
@@ -228,10 +228,8 @@ void draw_quiet_road(cairo_t* cr) {
 }
 
 void kerbs(cairo_t* cr, double y0, double y1) {
-  for (double x = 0; x < W; x += 64) {
-    rect(cr, hex(0xe0413a), x, y0, 32, y1 - y0);
-    rect(cr, hex(0xf6f4ef), x + 32, y0, 32, y1 - y0);
-  }
+  rect(cr, hex(0xf6f4ef), 0, y0, W, y1 - y0);
+  for (double x = 16; x < W; x += 64) rect(cr, hex(0xe0413a), x, y0, 32, y1 - y0);
   hline(cr, ink, 0, W, y0 + 1, 2);
   hline(cr, ink, 0, W, y1 - 1, 2);
 }
@@ -256,7 +254,7 @@ void draw_racetrack(cairo_t* cr) {
     tyre_stack(cr, 12 + i * 23.27, 706, bands[(i + 1) % 3]);
   }
   // Mowing stripes.
-  for (double x = 0; x < W; x += 128) {
+  for (double x = 32; x < W; x += 128) {
     rect(cr, hex(0xffffff), x, 46, 64, 70, 0.07);
     rect(cr, hex(0xffffff), x, band_bottom, 64, 76, 0.07);
   }
@@ -298,16 +296,19 @@ void street_lamp(cairo_t* cr, double x, double y) {
 
 void city_blocks(cairo_t* cr, uint32_t seed) {
   const Rgb roofs[5] = {hex(0xd9735c), hex(0x6f8fd2), hex(0xe0b650), hex(0x89c27a), hex(0xa88bc8)};
-  Lcg rng(seed);
-  double x = 0;
-  int i = 0;
-  while (x < W) {
-    const double w = (W - x < 200) ? W - x : rng.range(110, 170);
-    roof_block(cr, x, -10, w - 8, 74, roofs[i % 5], seed + i);
-    roof_block(cr, x + 40 > W ? x : x, 656, w - 8, 74, roofs[(i + 3) % 5], seed + 50 + i);
-    x += w;
-    ++i;
-  }
+  // Blocks start 40 px in, so no gap between buildings falls on the tiling seam.
+  wrap(cr, W, [&] {
+    Lcg rng(seed);
+    double x = 40;
+    int i = 0;
+    while (x < W + 40) {
+      const double w = (W + 40 - x < 200) ? W + 40 - x : rng.range(110, 170);
+      roof_block(cr, x, -10, w - 8, 74, roofs[i % 5], seed + i);
+      roof_block(cr, x, 656, w - 8, 74, roofs[(i + 3) % 5], seed + 50 + i);
+      x += w;
+      ++i;
+    }
+  });
 }
 
 void draw_city_base(cairo_t* cr, uint32_t seed) {
@@ -339,8 +340,9 @@ void draw_street_circuit(cairo_t* cr) {
   for (int side = 0; side < 2; ++side) {
     const double y0 = side == 0 ? 96 : band_bottom, y1 = side == 0 ? band_top : 620;
     rect(cr, hex(0xd4d6da), 0, y0, W, y1 - y0);
-    for (int i = 0; i < 8; ++i) rect(cr, panels[(i + side) % 4], i * 128 + 8, y0 + 4, 112, y1 - y0 - 8);
-    for (double x = 0; x < W; x += 128) {
+    for (int i = 0; i < 8; ++i) rect(cr, panels[(i + side) % 4], i * 128 + 72, y0 + 4, 112, y1 - y0 - 8);
+    rect(cr, panels[(7 + side) % 4], -56, y0 + 4, 112, y1 - y0 - 8);
+    for (double x = 64; x < W; x += 128) {
       cairo_move_to(cr, x + 0.5, y0);
       cairo_line_to(cr, x + 0.5, y1);
     }
@@ -438,7 +440,7 @@ void draw_space_road(cairo_t* cr) {
     }
   }
   road_surface(cr, hex(0x2d3163), hex(0x262a58));
-  for (double x = 0; x < W; x += 128) {
+  for (double x = 64; x < W; x += 128) {
     cairo_move_to(cr, x + 1, band_top + 10);
     cairo_line_to(cr, x + 1, band_bottom - 10);
   }
@@ -481,7 +483,7 @@ void draw_sky_road(cairo_t* cr) {
       Lcg rng(322 + row);
       for (int side = 0; side < 2; ++side) {
         for (int i = 0; i < 20; ++i) {
-          const double x = i * 51.2 + rng.range(0, 24), r = rng.range(18, 30) - row * 5;
+          const double x = i * 51.2 + rng.range(0, 24), r = rng.range(14, 24) - row * 4;
           const double off = row == 0 ? r * 0.55 + 4 : r * 0.9;
           circle(cr, x, side == 0 ? band_top - off : band_bottom + off, r);
         }
@@ -506,7 +508,8 @@ void draw_snowy(cairo_t* cr) {
   // Wet wheel tracks along every lane.
   for (double y : lane_y)
     for (double d : {-22.0, 22.0}) rect(cr, hex(0x4f5666), 0, y + d - 7, W, 14, 0.5);
-  speckle(cr, 152, band_top + 4, band_bottom - 4, 1200, hex(0xffffff), 0.5, 1, 2.2);
+  // Flakes settle on the lanes; the lines between them stay clean.
+  for (double y : lane_y) speckle(cr, 152 + static_cast<uint32_t>(y), y - 40, y + 40, 260, hex(0xffffff), 0.5, 1, 2.2);
   Marks m;
   m.alpha = 0.92;
   lane_marks(cr, m);
@@ -539,7 +542,7 @@ void draw_airport(cairo_t* cr) {
   rect(cr, hex(0xc5c9cf), 0, 0, W, band_top);
   set(cr, hex(0x9aa0a8));
   cairo_set_line_width(cr, 1.5);
-  for (double x = 0; x < W; x += 128) {
+  for (double x = 64; x < W; x += 128) {
     cairo_move_to(cr, x + 0.75, 0);
     cairo_line_to(cr, x + 0.75, band_top);
   }
