@@ -253,8 +253,10 @@ void draw_cabin(cairo_t* cr, const CarLook& c) {
   reflection(cr, g.x0 + c.rw * 0.2, g.hw, 4);
   // door pillars across the side windows
   set(cr, trim);
-  const double bx = (r.x0 + r.x1) / 2;
-  cairo_rectangle(cr, bx - 2.5, -g.hw - 2, 5, 2 * g.hw + 4);
+  for (int i = 1; i <= c.pillars; ++i) {
+    const double bx = r.x0 + (r.x1 - r.x0) * i / (c.pillars + 1);
+    cairo_rectangle(cr, bx - 2.5, -g.hw - 2, 5, 2 * g.hw + 4);
+  }
   cairo_fill(cr);
   if (has(c, split_screen)) {
     cairo_rectangle(cr, r.x1, -1.5, c.ws + 4, 3);
@@ -458,6 +460,26 @@ void draw_extras(cairo_t* cr, const CarLook& c) {
       set(cr, hex(0x17191e));
       cairo_fill_preserve(cr);
       outline(cr, 1.3);
+    }
+  }
+  if (has(c, roof_unit)) {
+    const double cx = (r.x0 + r.x1) / 2 - 20;
+    rrect_c(cr, cx, 0, 70, r.hw * 1.1, 6);
+    set(cr, hex(0xc9cdd3));
+    cairo_fill_preserve(cr);
+    outline(cr, 1.8);
+    set(cr, hex(0x8d949e));
+    cairo_set_line_width(cr, 2);
+    for (double x = cx - 26; x <= cx + 26; x += 8) {
+      cairo_move_to(cr, x, -r.hw * 0.4);
+      cairo_line_to(cr, x, r.hw * 0.4);
+    }
+    cairo_stroke(cr);
+    for (double x : {r.x0 + 22, r.x1 - 30}) {
+      rrect_c(cr, x, 0, 22, 22, 3);
+      set(cr, hex(0x9aa7b8));
+      cairo_fill_preserve(cr);
+      outline(cr, 1.6);
     }
   }
   if (has(c, roof_rack)) {

@@ -57,6 +57,7 @@ enum Extra : uint32_t {
   center_stripe = 1u << 25,
   split_screen = 1u << 26,
   taped = 1u << 27,
+  roof_unit = 1u << 28,  // air conditioning box and hatches of a coach roof
 };
 
 struct CarLook {
@@ -75,6 +76,7 @@ struct CarLook {
   uint32_t stripe = 0xf4f4f4;  // stripe and decal colour
   double box_f = 0.1;          // front of the cargo box or bed, fraction of the half length
   const char* number = "";     // racing number on the roundel
+  int pillars = 1;             // door pillars across the side windows
 
   double len() const;
   double half_w() const;  // half width of the body without the tyres
@@ -88,6 +90,9 @@ void car_brake(cairo_t* cr, const CarLook& c);
 void car_hazard(cairo_t* cr, const CarLook& c);
 // Frame 0..4 of a catalogue car, with the origin moved to the sprite's centre.
 void car_frame(cairo_t* cr, const CarLook& c, int frame);
+
+// A catalogue model's description, by sprite key ("10"); the service cars are liveried Comfys.
+const CarLook& catalogue_look(const char* key);
 
 // Light positions (one side, y < 0), shared by the detail, brake and hazard layers.
 struct LightSpots {

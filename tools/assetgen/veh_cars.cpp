@@ -4,6 +4,7 @@
 #include "veh_car.h"
 
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -172,6 +173,16 @@ const std::array<CarLook, 43> models = {{
    .extras = open_wheels | formula},
 }};
 // clang-format on
+
+}  // namespace
+
+const CarLook& veh::catalogue_look(const char* key) {
+  for (const CarLook& m : models)
+    if (std::string_view(m.key) == key) return m;
+  return models[0];
+}
+
+namespace {
 
 assetgen::Registrar reg([] {
   for (const CarLook& m : models) {
