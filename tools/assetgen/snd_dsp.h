@@ -300,4 +300,22 @@ inline Samples crossfade_loop(const Samples& s, size_t length) {
   return out;
 }
 
+// Struck chime: a few partials, the higher ones dying sooner. Used for coins, pickups, jingles.
+inline Samples chime(double hz, double seconds, double tau, int sr, double brightness = 1.0) {
+  const double ratio[5] = {1.0, 2.0, 3.0, 4.16, 5.43};
+  const double level[5] = {1.0, 0.55, 0.3, 0.18, 0.1};
+  Samples out(samples_for(seconds, sr));
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / sr;
+    double v = 0;
+    for (int k = 0; k < 5; ++k) {
+      if (hz * ratio[k] > sr * 0.45) break;
+      v += (k == 0 ? 1.0 : brightness) * level[k] * std::sin(two_pi * hz * ratio[k] * t) * decay(t, tau / (1.0 + 0.8 * k));
+    }
+    const double tail = 1.0 - smoothstep((t - 0.75 * seconds) / (0.25 * seconds));
+    out[i] = static_cast<float>(v * std::min(1.0, t / 0.0015) * tail);
+  }
+  return out;
+}
+
 }  // namespace snd
