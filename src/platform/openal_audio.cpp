@@ -1,0 +1,229 @@
+#include "platform/openal_audio.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+ALCdevice* as_device(void* p) { return static_cast<ALCdevice*>(p); }
+ALCcontext* as_context(void* p) { return static_cast<ALCcontext*>(p); }
+
+// Positional sound in OpenAL needs mono buffers; the assets are 16-bit mono already, anything
+// else is converted on load.
+bool load_mono16(const std::string& path, std::vector<unsigned char>& pcm, int& rate) {
+  SDL_AudioSpec spec;
+  Uint8* data = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) return false;
+  rate = spec.freq;
+  if (spec.format == AUDIO_S16SYS && spec.channels == 1) {
+    pcm.assign(data, data + length);
+    SDL_FreeWAV(data);
+    return true;
+  }
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, spec.freq) < 0) {
+    SDL_FreeWAV(data);
+    return false;
+  }
+  pcm.assign(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult), 0);
+  std::memcpy(pcm.data(), data, length);
+  SDL_FreeWAV(data);
+  cvt.len = static_cast<int>(length);
+  cvt.buf = pcm.data();
+  if (SDL_ConvertAudio(&cvt) != 0) return false;
+  pcm.resize(static_cast<size_t>(cvt.len_cvt));
+  return true;
+}
+
+}  // namespace
+
+OpenalAudio::OpenalAudio(SoundBank bank, const char* device) : RecordedAudio(std::move(bank)) {
+  ALCdevice* dev = alcOpenDevice(device);
+  if (!dev) return;  // no sound card: play on in silence
+  ALCcontext* ctx = alcCreateContext(dev, nullptr);
+  if (!ctx || !alcMakeContextCurrent(ctx)) {
+    if (ctx) alcDestroyContext(ctx);
+    alcCloseDevice(dev);
+    return;
+  }
+  device_ = dev;
+  context_ = ctx;
+  // Unclamped: a car nearer than the reference distance gets louder, one beyond the maximum
+  // keeps fading.
+  alDistanceModel(AL_EXPONENT_DISTANCE);
+  load_buffers(-1);
+  listener_changed();
+}
+
+OpenalAudio::~OpenalAudio() {
+  stop_all();
+  if (!context_) return;
+  for (auto& [sound, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+  buffers_.clear();
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(as_context(context_));
+  alcCloseDevice(as_device(device_));
+}
+
+void OpenalAudio::load_buffers(int group) {
+  if (!context_) return;
+  for (const auto& [sound, info] : bank().sounds()) {
+    if (info.group != group || buffers_.count(sound)) continue;
+    std::vector<unsigned char> pcm;
+    int rate = 0;
+    if (!load_mono16(bank().path(sound), pcm, rate)) continue;  // not delivered yet: silence
+    ALuint buffer = 0;
+    alGetError();
+    alGenBuffers(1, &buffer);
+    if (alGetError() != AL_NO_ERROR) continue;
+    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size()), rate);
+    if (alGetError() != AL_NO_ERROR) {
+      alDeleteBuffers(1, &buffer);
+      continue;
+    }
+    buffers_[sound] = buffer;
+  }
+}
+
+void OpenalAudio::free_buffers(int group) {
+  if (!context_) return;
+  for (auto it = buffers_.begin(); it != buffers_.end();) {
+    const SoundInfo* info = bank().find(it->first);
+    if (info && info->group == group) {
+      alDeleteBuffers(1, &it->second);
+      it = buffers_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void OpenalAudio::group_changed(int group, bool loaded) {
+  if (loaded) {
+    load_buffers(group);
+  } else {
+    free_buffers(group);  // their voices were stopped first
+  }
+}
+
+void OpenalAudio::apply(const Voice& v, unsigned source) {
+  double gain = v.gain;
+  const Emitter* e = v.emitter >= 0 ? emitter(v.emitter) : nullptr;
+  if (e) {
+    gain *= e->gain;
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_FALSE);
+    alSource3f(source, AL_POSITION, static_cast<ALfloat>(e->x), static_cast<ALfloat>(e->y), static_cast<ALfloat>(e->z));
+    alSource3f(source, AL_VELOCITY, static_cast<ALfloat>(e->vx), static_cast<ALfloat>(e->vy),
+               static_cast<ALfloat>(e->vz));
+    alSourcef(source, AL_REFERENCE_DISTANCE, static_cast<ALfloat>(e->reference));
+    alSourcef(source, AL_MAX_DISTANCE, static_cast<ALfloat>(e->maximum));
+    alSourcef(source, AL_ROLLOFF_FACTOR, static_cast<ALfloat>(e->rolloff));
+  } else {
+    // Music and interface sounds play at the listener, untouched by distance.
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(source, AL_POSITION, 0, 0, 0);
+    alSource3f(source, AL_VELOCITY, 0, 0, 0);
+    alSourcef(source, AL_ROLLOFF_FACTOR, 0);
+  }
+  alSourcef(source, AL_GAIN, static_cast<ALfloat>(gain));
+  alSourcef(source, AL_PITCH, static_cast<ALfloat>(playing_pitch(v.id)));
+  ALint state = 0;
+  alGetSourcei(source, AL_SOURCE_STATE, &state);
+  if (v.paused && state == AL_PLAYING) alSourcePause(source);
+  if (!v.paused && state == AL_PAUSED) alSourcePlay(source);
+}
+
+void OpenalAudio::voice_started(const Voice& v) {
+  if (!context_) return;
+  ALuint source = 0;
+  alGetError();
+  alGenSources(1, &source);
+  if (alGetError() != AL_NO_ERROR) return;  // the device ran out of sources: this one is silent
+  auto buffer = buffers_.find(v.sound);
+  alSourcei(source, AL_BUFFER, buffer == buffers_.end() ? 0 : static_cast<ALint>(buffer->second));
+  alSourcei(source, AL_LOOPING, v.loop ? AL_TRUE : AL_FALSE);
+  sources_[v.id] = source;
+  apply(v, source);
+  if (buffer != buffers_.end()) {
+    alSourcePlay(source);
+    if (v.paused) alSourcePause(source);
+  }
+}
+
+void OpenalAudio::voice_stopped(const Voice& v) {
+  auto it = sources_.find(v.id);
+  if (it == sources_.end()) return;
+  alSourceStop(it->second);
+  alSourcei(it->second, AL_BUFFER, 0);
+  alDeleteSources(1, &it->second);
+  sources_.erase(it);
+}
+
+void OpenalAudio::voice_changed(const Voice& v) {
+  auto it = sources_.find(v.id);
+  if (it != sources_.end()) apply(v, it->second);
+}
+
+void OpenalAudio::listener_changed() {
+  if (!context_) return;
+  const Listener& l = listener();
+  alListener3f(AL_POSITION, static_cast<ALfloat>(l.x), static_cast<ALfloat>(l.y), static_cast<ALfloat>(l.z));
+  alListener3f(AL_VELOCITY, static_cast<ALfloat>(l.vx), static_cast<ALfloat>(l.vy), static_cast<ALfloat>(l.vz));
+  const ALfloat orientation[6] = {static_cast<ALfloat>(l.at[0]), static_cast<ALfloat>(l.at[1]),
+                                  static_cast<ALfloat>(l.at[2]), static_cast<ALfloat>(l.up[0]),
+                                  static_cast<ALfloat>(l.up[1]), static_cast<ALfloat>(l.up[2])};
+  alListenerfv(AL_ORIENTATION, orientation);
+}
+
+bool OpenalAudio::exponent_distance_model() const {
+  return context_ && alGetInteger(AL_DISTANCE_MODEL) == AL_EXPONENT_DISTANCE;
+}
+
+std::optional<OpenalAudio::SourceState> OpenalAudio::source_state(engine::SoundHandle voice) const {
+  auto it = sources_.find(voice);
+  if (it == sources_.end()) return std::nullopt;
+  const ALuint s = it->second;
+  SourceState out;
+  ALint i = 0;
+  ALfloat f = 0, x = 0, y = 0, z = 0;
+  alGetSourcei(s, AL_SOURCE_STATE, &i);
+  out.playing = i == AL_PLAYING;
+  out.paused = i == AL_PAUSED;
+  alGetSourcei(s, AL_LOOPING, &i);
+  out.looping = i == AL_TRUE;
+  alGetSourcei(s, AL_SOURCE_RELATIVE, &i);
+  out.relative = i == AL_TRUE;
+  alGetSourcef(s, AL_GAIN, &f);
+  out.gain = f;
+  alGetSourcef(s, AL_PITCH, &f);
+  out.pitch = f;
+  alGetSource3f(s, AL_POSITION, &x, &y, &z);
+  out.x = x;
+  out.y = y;
+  out.z = z;
+  alGetSourcef(s, AL_REFERENCE_DISTANCE, &f);
+  out.reference = f;
+  alGetSourcef(s, AL_MAX_DISTANCE, &f);
+  out.maximum = f;
+  alGetSourcef(s, AL_ROLLOFF_FACTOR, &f);
+  out.rolloff = f;
+  ALint buffer = 0;
+  alGetSourcei(s, AL_BUFFER, &buffer);
+  if (buffer != 0) {
+    alGetBufferi(static_cast<ALuint>(buffer), AL_BITS, &out.buffer_bits);
+    alGetBufferi(static_cast<ALuint>(buffer), AL_CHANNELS, &out.buffer_channels);
+    alGetBufferi(static_cast<ALuint>(buffer), AL_SIZE, &out.buffer_bytes);
+  }
+  return out;
+}
+
+}  // namespace platform
