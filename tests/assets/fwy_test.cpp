@@ -84,6 +84,45 @@ Pixel lane_surface(const Image& img, int x, int line) {
   return out;
 }
 
+// Scenery props and puddles with the frame counts the scenery code picks from.
+struct PropArt {
+  const char* key;
+  int frames;
+  bool spans_road;  // placed on the view's middle row and reaching from edge to edge
+};
+const PropArt props[] = {
+    {"env_city_banner", 1, true},         {"env_race_banner", 2, true},
+    {"env_banner_pictures", 8, false},    {"env_citypark_powerline", 1, true},
+    {"env_city_manhole", 2, false},       {"env_city_crossroad_fg", 2, true},
+    {"env_city_crossroad_bg", 1, true},   {"env_citypark_bus_stop", 1, false},
+    {"env_racetrack_skid_marks", 5, false}, {"env_starstage_stuff", 5, false},
+    {"env_toy_tracks", 2, true},          {"env_toy_finishline", 1, true},
+    {"env_toy_sides", 1, false},          {"env_railroad_train", 2, false},
+    {"env_railroad_train_wagon", 2, false}, {"env_airport_planes", 3, false},
+    {"env_sky_planes", 3, false},         {"env_paper_big", 1, false},
+    {"env_paper_small", 1, false},        {"env_oilpuddle", 2, false},
+    {"env_waterpuddle", 2, false},
+};
+
+TEST(FreewayArt, every_prop_has_its_frames_and_road_spanning_props_cover_the_view) {
+  const json m = manifest();
+  ASSERT_TRUE(m.is_object());
+  for (const auto& p : props) {
+    ASSERT_TRUE(m["sprites"].contains(p.key)) << p.key;
+    const json& s = m["sprites"][p.key];
+    EXPECT_EQ(s["frames"].size(), static_cast<size_t>(p.frames)) << p.key;
+    if (p.spans_road) {
+      // Centred on the middle row, the sprite must reach both edges of the 720-high view.
+      const double top = 360 - s["yorigin"].get<double>(), bottom = top + s["height"].get<double>();
+      EXPECT_LE(top, 0) << p.key;
+      EXPECT_GE(bottom, 720) << p.key;
+    }
+  }
+  // The banner pictures sit on both banner boards, centred on the same origin.
+  EXPECT_EQ(m["sprites"]["env_banner_pictures"]["xorigin"].get<double>() * 2,
+            m["sprites"]["env_banner_pictures"]["width"].get<double>());
+}
+
 // The lines between lanes must sit midway between the lane centres 182, 302, 422 and 542, and the
 // four lanes must look alike. A line is found per column as the run of rows around the expected
 // line row that differ strongly from the lane surface just above it.
