@@ -114,24 +114,61 @@ bool Instance::contains_point(double px, double py) const {
   return px >= l && px < r && py >= t && py < b;
 }
 
-// Broad phase on the boxes, then every world pixel of their overlap is sampled in both masks.
+namespace {
+
+// The world x-range of row wy (at pixel centres cy) over which a transform lands inside the
+// mask's solid bounds: local coordinates are linear in wx along a row.
+bool row_span(const Transform& t, const Mask& m, double cy, double& lo, double& hi) {
+  // px(wx) = ((wx - x) c - (cy - y) s) / sx + ox ; py(wx) = ((wx - x) s + (cy - y) c) / sy + oy
+  const double ddy = cy - t.y;
+  auto clip = [&](double slope, double offset, double low, double high) {
+    // low <= slope * u + offset < high, with u = wx - x
+    if (slope == 0) {
+      if (offset < low || offset >= high) lo = 1, hi = 0;
+      return;
+    }
+    double a = (low - offset) / slope, b = (high - offset) / slope;
+    if (a > b) std::swap(a, b);
+    lo = std::max(lo, a + t.x);
+    hi = std::min(hi, b + t.x);
+  };
+  clip(t.c / t.sx, -ddy * t.s / t.sx + t.ox, m.left, m.right + 1.0);
+  clip(t.s / t.sy, ddy * t.c / t.sy + t.oy, m.top, m.bottom + 1.0);
+  return lo < hi;
+}
+
+}  // namespace
+
+// Broad phase on the boxes; then, row by row, only the pixels that lie inside both masks'
+// solid bounds are sampled in both masks.
 bool Instance::overlaps(const Instance& other) const {
+  double al, at, ar, ab, bl, bt, br, bb;
+  if (!bbox(al, at, ar, ab) || !other.bbox(bl, bt, br, bb)) return false;
+  return overlaps(other, al, at, ar, ab, bl, bt, br, bb);
+}
+
+bool Instance::overlaps(const Instance& other, double al, double at, double ar, double ab, double bl, double bt,
+                        double br, double bb) const {
   const Mask* ma = collision_mask(*this);
   const Mask* mb = collision_mask(other);
   if (!ma || !mb) return false;
-  double al, at, ar, ab, bl, bt, br, bb;
-  bbox(al, at, ar, ab);
-  other.bbox(bl, bt, br, bb);
   const double l = std::max(al, bl), r = std::min(ar, br);
   const double t = std::max(at, bt), b = std::min(ab, bb);
   if (l >= r || t >= b) return false;
   Transform ta(*this, *collision_sprite(*this));
   Transform tb(other, *collision_sprite(other));
-  const int x0 = static_cast<int>(std::floor(l)), x1 = static_cast<int>(std::ceil(r));
   const int y0 = static_cast<int>(std::floor(t)), y1 = static_cast<int>(std::ceil(b));
-  for (int wy = y0; wy < y1; ++wy) {
-    for (int wx = x0; wx < x1; ++wx) {
-      const double cx = wx + 0.5, cy = wy + 0.5;
+  // Rows from the middle outward: overlapping shapes meet there first.
+  const int mid = (y0 + y1) / 2;
+  for (int k = 0; k < y1 - y0; ++k) {
+    const int wy = (k % 2 == 0) ? mid + k / 2 : mid - 1 - k / 2;
+    if (wy < y0 || wy >= y1) continue;
+    const double cy = wy + 0.5;
+    double lo = l, hi = r;
+    if (!row_span(ta, *ma, cy, lo, hi) || !row_span(tb, *mb, cy, lo, hi)) continue;
+    const int x0 = static_cast<int>(std::floor(lo - 0.5)), x1 = static_cast<int>(std::ceil(hi - 0.5));
+    for (int wx = x0; wx <= x1; ++wx) {
+      const double cx = wx + 0.5;
       double px, py;
       ta.to_local(cx, cy, px, py);
       if (!ma->at(static_cast<int>(std::floor(px)), static_cast<int>(std::floor(py)))) continue;

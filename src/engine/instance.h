@@ -113,6 +113,9 @@ class Instance {
   bool bbox(double& left, double& top, double& right, double& bottom) const;
   bool contains_point(double px, double py) const;
   bool overlaps(const Instance& other) const;
+  // The same with both boxes already known (the collision phase computes each once a frame).
+  bool overlaps(const Instance& other, double al, double at, double ar, double ab, double bl, double bt, double br,
+                double bb) const;
 
   // Base fields every kind shows to the harness (depth, visible, speed ...).
   void base_fields(Fields& f);

@@ -86,6 +86,8 @@ void Particles::spawn(System& s, double x, double y, int type_id, int color) {
   p.speed = random_.random_range(t.speed_min, t.speed_max);
   p.direction = random_.random_range(t.dir_min, t.dir_max);
   p.angle = random_.random_range(t.orient_min, t.orient_max);
+  p.dir_x = std::cos(p.direction * deg);
+  p.dir_y = -std::sin(p.direction * deg);
   if (t.sprite && t.random_frame && t.sprite->frame_count() > 1)
     p.frame = random_.irandom_range(0, t.sprite->frame_count() - 1);
   p.tint = color;
@@ -237,19 +239,27 @@ void Particles::update() {
         emit(s, e, e.stream_type, e.stream_count);
       }
     }
+    const ParticleType* t = nullptr;
+    int t_id = -1;
     for (auto& p : s.particles) {
-      const ParticleType* t = type(p.type);
+      if (p.type != t_id) {
+        t_id = p.type;
+        t = type(p.type);
+      }
       if (!t) {
         p.age = p.life;
         continue;
       }
       ++p.age;
-      p.x += std::cos(p.direction * deg) * p.speed + p.vx;
-      p.y -= std::sin(p.direction * deg) * p.speed;
-      p.y += p.vy;
-      p.speed = std::max(0.0, p.speed + t->speed_incr);
-      p.direction += t->dir_incr;
-      p.size = std::max(0.0, p.size + t->size_incr);
+      p.x += p.dir_x * p.speed + p.vx;
+      p.y += p.dir_y * p.speed + p.vy;
+      if (t->speed_incr != 0) p.speed = std::max(0.0, p.speed + t->speed_incr);
+      if (t->dir_incr != 0) {
+        p.direction += t->dir_incr;
+        p.dir_x = std::cos(p.direction * deg);
+        p.dir_y = -std::sin(p.direction * deg);
+      }
+      if (t->size_incr != 0) p.size = std::max(0.0, p.size + t->size_incr);
       p.angle += t->orient_incr;
       if (t->gravity != 0) {
         p.vx += std::cos(t->gravity_dir * deg) * t->gravity;

@@ -38,6 +38,7 @@ struct Particle {
   int type = -1;
   double x = 0, y = 0;
   double speed = 0, direction = 0;
+  double dir_x = 1, dir_y = 0;  // unit vector of direction, y down
   double vx = 0, vy = 0;  // gravity's contribution
   double size = 1, angle = 0;
   int life = 1, age = 0;

@@ -205,14 +205,26 @@ void World::run_motion() {
 
 void World::run_collisions() {
   const size_t n = instances_.size();
+  struct Box {
+    bool has;
+    double l, t, r, b;
+  };
+  std::vector<Box> boxes(n);
+  for (size_t k = 0; k < n; ++k) {
+    Instance& i = *instances_[k];
+    Box& bx = boxes[k];
+    bx.has = !i.removed_ && !i.suspended_ && i.bbox(bx.l, bx.t, bx.r, bx.b);
+  }
   for (size_t a = 0; a < n; ++a) {
     Instance& i = *instances_[a];
-    if (i.removed_ || i.suspended_ || !i.wants_collisions()) continue;
+    if (!boxes[a].has || i.removed_ || i.suspended_ || !i.wants_collisions()) continue;
     for (size_t b = 0; b < n; ++b) {
-      if (a == b) continue;
+      if (a == b || !boxes[b].has) continue;
       Instance& o = *instances_[b];
+      const Box &ba = boxes[a], &bb = boxes[b];
+      if (ba.l >= bb.r || bb.l >= ba.r || ba.t >= bb.b || bb.t >= ba.b) continue;
       if (o.removed_ || o.suspended_ || !i.collides_with(o)) continue;
-      if (i.overlaps(o)) {
+      if (i.overlaps(o, ba.l, ba.t, ba.r, ba.b, bb.l, bb.t, bb.r, bb.b)) {
         i.on_collision(o);
         if (i.removed_ || i.suspended_) break;
       }

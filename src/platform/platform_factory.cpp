@@ -151,7 +151,8 @@ std::unique_ptr<engine::Audio> make_audio(bool headless, const std::string& data
 #endif
 #if defined(VELQUORA_HAVE_RECORDED_AUDIO)
   (void)headless;
-  return std::make_unique<RecordedAudio>(data_dir);
+  auto bank = SoundBank::from_manifest(data_dir);
+  return std::make_unique<RecordedAudio>(bank ? std::move(*bank) : SoundBank{});
 #else
   (void)headless;
   (void)data_dir;
