@@ -147,7 +147,10 @@ std::vector<std::string> take_opened_urls(engine::Services& services) {
 
 std::unique_ptr<engine::Audio> make_audio(bool headless, const std::string& data_dir) {
 #if defined(VELQUORA_HAVE_OPENAL_AUDIO)
-  if (!headless) return std::make_unique<OpenalAudio>(data_dir);
+  if (!headless) {
+    auto bank = SoundBank::from_manifest(data_dir);
+    return std::make_unique<OpenalAudio>(bank ? std::move(*bank) : SoundBank{});
+  }
 #endif
 #if defined(VELQUORA_HAVE_RECORDED_AUDIO)
   (void)headless;
