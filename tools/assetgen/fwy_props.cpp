@@ -468,10 +468,10 @@ void draw_toy_finishline(cairo_t* cr, int) {
   // Checkered strip across the band, pillars on both verges, a striped arch between them.
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 30; ++j) {
-      const double x = 76 + i * 12, y = band_top + j * 16.13;
+      const double x = 28 + i * 12, y = band_top + j * 16.13;
       rect(cr, (i + j) % 2 ? hex(0xffffff) : hex(0x22252d), x, y, 12, 16.13);
     }
-  cairo_rectangle(cr, 76, band_top, 48, band_bottom - band_top);
+  cairo_rectangle(cr, 28, band_top, 48, band_bottom - band_top);
   stroke(cr, ink, 2.5);
   overhead_shadow(cr, 100 + 30, 70, 20, 580);
   cairo_move_to(cr, 100, 64);
