@@ -136,7 +136,7 @@ void truck_frame(cairo_t* cr, const TruckSpec& t, int frame) {
       cairo_pop_group_to_source(cr);
       cairo_paint(cr);
       // chassis and fifth wheel in the gap between box and cab
-      rounded_rect(cr, g.box_x1 - 6, -22, g.cab_x - g.box_x1, 44, 4);
+      rounded_rect(cr, g.box_x1 - 6, -22, g.cab_x - t.cab_len / 2 + 10 - g.box_x1, 44, 4);
       set(cr, hex(0x3a3e47));
       cairo_fill_preserve(cr);
       outline(cr, 2);
