@@ -42,17 +42,17 @@ const CarLook player_bus_look{.key = "player_bus", .width = 300, .height = 116, 
 
 // ---------------------------------------------------------------- semi-truck
 
-struct TruckSpec {
+struct TruckLook {
   const char* key;
   int width, height;
   double cab_len;
   uint32_t cab_extras;
 };
 
-const TruckSpec tir{"tir_truck", 512, 120, 112, 0};
-const TruckSpec player_tir{"player_truck", 420, 120, 104, bull_bar};
+const TruckLook tir{"tir_truck", 512, 120, 112, 0};
+const TruckLook player_tir{"player_truck", 420, 120, 104, bull_bar};
 
-CarLook cab_look(const TruckSpec& t) {
+CarLook cab_look(const TruckLook& t) {
   return CarLook{.key = t.key, .width = static_cast<int>(t.cab_len) + 8, .height = t.height, .nose = 0.95,
                  .tail = 0.99, .cap_f = 20, .cap_r = 6, .sq_f = 3.5, .sq_r = 8, .axle_f = 0.42, .axle_r = -0.5,
                  .tyre_l = 34, .tyre_w = 16, .poke = 3, .cab_r = -0.94, .cab_f = 0.5, .cab_w = 0.94, .ws = 20,
@@ -63,7 +63,7 @@ struct TruckGeom {
   double l2, hw, box_x0, box_x1, cab_x;
 };
 
-TruckGeom truck_geom(const TruckSpec& t) {
+TruckGeom truck_geom(const TruckLook& t) {
   TruckGeom g;
   g.l2 = (t.width - 8) / 2.0;
   g.hw = (t.height - 8) / 2.0 - 3;
@@ -94,7 +94,7 @@ void shaded_fill(cairo_t* cr, double hw, double lo = 0.66, double hi = 1.0) {
   fill_pattern(cr, p);
 }
 
-void truck_frame(cairo_t* cr, const TruckSpec& t, int frame) {
+void truck_frame(cairo_t* cr, const TruckLook& t, int frame) {
   cairo_translate(cr, t.width / 2.0, t.height / 2.0);
   const TruckGeom g = truck_geom(t);
   const CarLook cab = cab_look(t);
@@ -774,7 +774,7 @@ void flash_frame(cairo_t* cr) {
 assetgen::Registrar reg([] {
   for (const CarLook* c : {&bus_look, &limo_look, &player_bus_look})
     push(c->key, c->width, c->height, 5, [c](cairo_t* cr, int f) { car_frame(cr, *c, f); });
-  for (const TruckSpec* t : {&tir, &player_tir})
+  for (const TruckLook* t : {&tir, &player_tir})
     push(t->key, t->width, t->height, 6, [t](cairo_t* cr, int f) { truck_frame(cr, *t, f); });
   push("trailer", trailer_w, trailer_h, 3, trailer_frame);
   // same size as the car whose shadow and lights they borrow
