@@ -38,6 +38,21 @@ inline size_t samples_for(double seconds, int sr) {
 inline double midi_hz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 inline double db(double decibels) { return std::pow(10.0, decibels / 20.0); }
 
+// Sine of a phase in cycles from a table with linear interpolation (error below 1e-7): the
+// music renders millions of oscillator samples and std::sin would dominate the build.
+inline double sine_cycles(double phase) {
+  constexpr int size = 4096;
+  static const std::vector<double> table = [] {
+    std::vector<double> t(size + 1);
+    for (int i = 0; i <= size; ++i) t[static_cast<size_t>(i)] = std::sin(two_pi * i / size);
+    return t;
+  }();
+  const double x = (phase - std::floor(phase)) * size;
+  const size_t i = static_cast<size_t>(x);
+  const double f = x - static_cast<double>(i);
+  return table[i] + f * (table[i + 1] - table[i]);
+}
+
 // Anti-aliasing correction at a sawtooth/square discontinuity.
 inline double poly_blep(double t, double dt) {
   if (t < dt) {
@@ -63,7 +78,7 @@ struct Osc {
   double sine(double hz, int sr) {
     const double p = phase;
     advance(hz, sr);
-    return std::sin(two_pi * p);
+    return sine_cycles(p);
   }
   double saw(double hz, int sr) {
     const double p = phase;
@@ -156,6 +171,51 @@ inline double adsr(double t, double gate, double a, double d, double s, double r
   if (t < gate) return held(t);
   return held(gate) * std::exp(-(t - gate) / r);
 }
+// The same envelope stepped sample by sample with multiplications instead of exp().
+class Adsr {
+ public:
+  Adsr(double gate, double a, double d, double s, double r, int sr)
+      : attack_(std::max<size_t>(1, samples_for(a, sr))), gate_(samples_for(gate, sr)), sustain_(s),
+        kd_(std::exp(-1.0 / (d * sr))), kr_(std::exp(-1.0 / (r * sr))) {}
+  double next() {
+    double v;
+    if (i_ < gate_) {
+      if (i_ < attack_) {
+        v = static_cast<double>(i_) / attack_;
+      } else {
+        v = sustain_ + (1.0 - sustain_) * decay_;
+        decay_ *= kd_;
+      }
+      held_ = v;
+    } else {
+      v = held_ * release_;
+      release_ *= kr_;
+    }
+    ++i_;
+    return v;
+  }
+
+ private:
+  size_t attack_, gate_;
+  double sustain_, kd_, kr_;
+  double decay_ = 1.0, release_ = 1.0, held_ = 0.0;
+  size_t i_ = 0;
+};
+
+// Exponential decay stepped by multiplication.
+class Decay {
+ public:
+  Decay(double tau, int sr, double start = 1.0) : k_(std::exp(-1.0 / (tau * sr))), v_(start) {}
+  double next() {
+    const double v = v_;
+    v_ *= k_;
+    return v;
+  }
+
+ private:
+  double k_, v_;
+};
+
 inline double smoothstep(double x) {
   x = std::clamp(x, 0.0, 1.0);
   return x * x * (3.0 - 2.0 * x);
@@ -165,7 +225,12 @@ inline double smoothstep(double x) {
 // into its head and the seam is seamless by construction.
 inline void add_wrapped(Samples& out, size_t start, const Samples& part, double gain = 1.0) {
   const size_t n = out.size();
-  for (size_t i = 0; i < part.size(); ++i) out[(start + i) % n] += static_cast<float>(part[i] * gain);
+  size_t at = start % n;
+  const float g = static_cast<float>(gain);
+  for (float x : part) {
+    out[at] += x * g;
+    if (++at == n) at = 0;
+  }
 }
 inline void add_at(Samples& out, size_t start, const Samples& part, double gain = 1.0) {
   if (out.size() < start + part.size()) out.resize(start + part.size(), 0.0f);
@@ -183,9 +248,16 @@ void filter_circular(Samples& s, Filter&& f) {
 // Feedback delay around a loop (echo), wet mixed in.
 inline void echo_circular(Samples& s, size_t delay, double feedback, double wet) {
   const size_t n = s.size();
+  delay %= n;
+  if (delay == 0) return;
   Samples line(n, 0.0f);
-  for (int lap = 0; lap < 3; ++lap)
-    for (size_t i = 0; i < n; ++i) line[i] = static_cast<float>(s[(i + n - delay % n) % n] + feedback * line[(i + n - delay % n) % n]);
+  for (int lap = 0; lap < 3; ++lap) {
+    size_t from = n - delay;
+    for (size_t i = 0; i < n; ++i) {
+      line[i] = static_cast<float>(s[from] + feedback * line[from]);
+      if (++from == n) from = 0;
+    }
+  }
   for (size_t i = 0; i < n; ++i) s[i] += static_cast<float>(wet * line[i]);
 }
 
@@ -207,7 +279,7 @@ inline Samples reverb(const Samples& in, double room, double damp, bool circular
         const double y = line[pos];
         store = y * (1.0 - damp) + store * damp;
         line[pos] = in[i] + store * room;
-        pos = (pos + 1) % line.size();
+        if (++pos == line.size()) pos = 0;
         if (lap == laps - 1) out[i] += static_cast<float>(y * 0.25);
       }
   }
@@ -221,7 +293,7 @@ inline Samples reverb(const Samples& in, double room, double damp, bool circular
         const double b = line[pos];
         const double x = src[i];
         line[pos] = x + b * 0.5;
-        pos = (pos + 1) % line.size();
+        if (++pos == line.size()) pos = 0;
         if (lap == laps - 1) out[i] = static_cast<float>(b - x);
       }
   }
@@ -310,7 +382,7 @@ inline Samples chime(double hz, double seconds, double tau, int sr, double brigh
     double v = 0;
     for (int k = 0; k < 5; ++k) {
       if (hz * ratio[k] > sr * 0.45) break;
-      v += (k == 0 ? 1.0 : brightness) * level[k] * std::sin(two_pi * hz * ratio[k] * t) * decay(t, tau / (1.0 + 0.8 * k));
+      v += (k == 0 ? 1.0 : brightness) * level[k] * sine_cycles(hz * ratio[k] * t) * decay(t, tau / (1.0 + 0.8 * k));
     }
     const double tail = 1.0 - smoothstep((t - 0.75 * seconds) / (0.25 * seconds));
     out[i] = static_cast<float>(v * std::min(1.0, t / 0.0015) * tail);

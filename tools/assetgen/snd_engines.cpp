@@ -56,8 +56,8 @@ Samples engine(const EngineSpec& e, int sr) {
         continue;
       }
       const double soft = std::min(1.0, t / 0.0006);
-      double v = std::sin(two_pi * e.body_hz * detune * t) * decay(t, e.body_decay);
-      v += e.clatter * std::sin(two_pi * e.clatter_hz * detune * t) * decay(t, e.clatter_decay);
+      double v = sine_cycles(e.body_hz * detune * t) * decay(t, e.body_decay);
+      v += e.clatter * sine_cycles(e.clatter_hz * detune * t) * decay(t, e.clatter_decay);
       v += e.breath * rng.bipolar() * decay(t, e.breath_decay);
       pulse[i] = static_cast<float>(amp * soft * v);
     }
@@ -73,7 +73,7 @@ Samples engine(const EngineSpec& e, int sr) {
   for (size_t i = 0; i < n; ++i) {
     const double phase = static_cast<double>(i) / n * cycles;
     double v = 0;
-    for (int h = 1; h <= e.hum_harmonics; ++h) v += std::sin(two_pi * phase * h * turn + h * 1.7) / h;
+    for (int h = 1; h <= e.hum_harmonics; ++h) v += sine_cycles(phase * h * turn + h * 0.27) / h;
     out[i] += static_cast<float>(e.hum * peak * 0.5 * v);
   }
 
@@ -191,7 +191,7 @@ Samples shield_hum(int sr) {
   for (size_t i = 0; i < n; ++i) {
     const double t = static_cast<double>(i) / sr;
     double v = 0;
-    for (const auto& p : partials) v += p.level * std::sin(two_pi * p.hz * t + p.hz * 0.01);
+    for (const auto& p : partials) v += p.level * sine_cycles(p.hz * t + p.hz * 0.0016);
     const double tremolo = 0.75 + 0.25 * std::sin(two_pi * 4.0 * t);
     const double sparkle = 0.5 + 0.5 * std::sin(two_pi * 8.0 * t + 1.0);
     out[i] = static_cast<float>(v * tremolo * 0.3 + shimmer[i] * sparkle * 0.6);
