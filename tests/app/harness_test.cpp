@@ -145,3 +145,22 @@ TEST(Harness, in_process_runs_match_the_binary_contract) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Harness, a_recorded_session_plays_back_to_the_same_state) {
+  test::TempDir dir;
+  const auto rec = dir.path / "session.rec";
+  const std::string script = "frames 12\npress 700 300\nframes 5\nmove 700 420\nframes 3\nrelease 700 420\nkey back\nbackground\nframes 20\ndump\n";
+  const Ran original = run_binary("--headless --seed 5 --script - --record " + rec.string(), script, dir);
+  ASSERT_EQ(original.code, 0) << original.err;
+  std::ifstream in(rec);
+  std::string recorded((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_NE(recorded.find("press 700 300 0"), std::string::npos) << recorded;
+  ASSERT_NE(recorded.find("key back down"), std::string::npos) << recorded;
+  const Ran replayed = run_binary("--headless --seed 5 --script -", recorded + "dump\n", dir);
+  ASSERT_EQ(replayed.code, 0) << replayed.err;
+  EXPECT_EQ(replayed.out, original.out);
+}
+
+}  // namespace
