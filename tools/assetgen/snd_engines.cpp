@@ -194,7 +194,7 @@ Samples shield_hum(int sr) {
     for (const auto& p : partials) v += p.level * sine_cycles(p.hz * t + p.hz * 0.0016);
     const double tremolo = 0.75 + 0.25 * std::sin(two_pi * 4.0 * t);
     const double sparkle = 0.5 + 0.5 * std::sin(two_pi * 8.0 * t + 1.0);
-    out[i] = static_cast<float>(v * tremolo * 0.3 + shimmer[i] * sparkle * 0.6);
+    out[i] = static_cast<float>(v * tremolo * 0.3 + shimmer[i] * sparkle * 0.2);
   }
   return finish_loop(std::move(out), sr, -14.0);
 }
