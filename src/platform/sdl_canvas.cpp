@@ -293,10 +293,11 @@ void SdlCanvas::quad(const engine::Point (&corners)[4], int color, double alpha)
   fill_polygon(corners, 4, color, alpha);
 }
 
-std::vector<SdlCanvas::Line> SdlCanvas::layout(const std::string& utf8, const engine::TextStyle& style) {
+std::vector<SdlCanvas::Line> SdlCanvas::layout(const std::string& utf8, const engine::TextStyle& style, bool measure) {
   std::vector<Line> out;
   TTF_Font* f = font(style.font, style.size);
   auto width_of = [&](const std::string& s) {
+    if (!measure && style.wrap_width <= 0) return 0.0;
     int w = 0, h = 0;
     if (f && !s.empty()) TTF_SizeUTF8(f, s.c_str(), &w, &h);
     return static_cast<double>(w);
@@ -363,7 +364,8 @@ void SdlCanvas::text(const std::string& utf8, double x, double y, const engine::
   if (!render_ || style.alpha <= 0 || utf8.empty()) return;
   TTF_Font* f = font(style.font, style.size);
   if (!f) return;
-  const auto lines = layout(utf8, style);
+  // Left-aligned lines need no measuring; the texture gives their size.
+  const auto lines = layout(utf8, style, style.halign != engine::HAlign::left || style.wrap_width > 0);
   const double lh = style.line_height > 0 ? style.line_height : TTF_FontLineSkip(f);
   const double total = lh * static_cast<double>(lines.size());
   double top = y;
@@ -386,14 +388,14 @@ void SdlCanvas::text(const std::string& utf8, double x, double y, const engine::
 
 double SdlCanvas::text_width(const std::string& utf8, const engine::TextStyle& style) {
   double w = 0;
-  for (const Line& l : layout(utf8, style)) w = std::max(w, l.width);
+  for (const Line& l : layout(utf8, style, true)) w = std::max(w, l.width);
   return w;
 }
 
 double SdlCanvas::text_height(const std::string& utf8, const engine::TextStyle& style) {
   TTF_Font* f = font(style.font, style.size);
   const double lh = style.line_height > 0 ? style.line_height : (f ? TTF_FontLineSkip(f) : style.size);
-  return lh * static_cast<double>(layout(utf8, style).size());
+  return lh * static_cast<double>(layout(utf8, style, false).size());
 }
 
 int SdlCanvas::surface_create(int w, int h) {

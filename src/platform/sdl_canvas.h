@@ -82,7 +82,7 @@ class SdlCanvas : public engine::Canvas {
     double width;
   };
   TTF_Font* font(const std::string& name, int size);
-  std::vector<Line> layout(const std::string& utf8, const engine::TextStyle& style);
+  std::vector<Line> layout(const std::string& utf8, const engine::TextStyle& style, bool measure);
   SDL_Texture* text_texture(const std::string& font, int size, const std::string& line, int& w, int& h);
   void apply(SDL_Texture* t, int color, double alpha);
   void ensure_frame_targets();
