@@ -319,7 +319,7 @@ Samples run_music(int sr) {
       const int bar = bar0 + note.step / 16;
       const int pitch = note.midi - 12 * octave_shift;
       const Samples& v = song.note(0, pitch, note.length, [&] { return square_lead(midi_hz(pitch), song.seconds(note.length) * 0.92, sr); });
-      add_wrapped(song.lead, song.at(bar, note.step % 16), v, 0.32);
+      add_wrapped(song.lead, song.at(bar, note.step % 16), v, 0.26);
     }
   };
   place_lead(verse_lead, 4, 0);
@@ -333,7 +333,7 @@ Samples run_music(int sr) {
       if (note.step < 64) continue;
       const int pitch = note.midi - 12;
       const Samples& v = song.note(0, pitch, note.length, [&] { return square_lead(midi_hz(pitch), song.seconds(note.length) * 0.92, sr); });
-      add_wrapped(song.lead, song.at(32 + (note.step - 64) / 16, note.step % 16), v, 0.32);
+      add_wrapped(song.lead, song.at(32 + (note.step - 64) / 16, note.step % 16), v, 0.26);
     }
   }
 
@@ -393,13 +393,13 @@ Samples run_music(int sr) {
       for (int step = 0; step < 16; ++step) {
         const int note = chord.voice[static_cast<size_t>(order[step % 4])] + 12 + (step >= 8 && step % 4 == 3 ? 12 : 0);
         add_wrapped(song.keys, song.at(bar, step), song.note(2, note, 1, [&] { return pluck(midi_hz(note), song.seconds(1) * 0.7, 5.0, sr); }),
-                    part == breakdown ? 0.2 : 0.14);
+                    part == breakdown ? 0.28 : 0.22);
       }
     }
     if (part == verse || part == chorus) {
       for (int step : {2, 6, 10, 14})
         for (int note : chord.voice)
-          add_wrapped(song.keys, song.at(bar, step), song.note(3, note, 1, [&] { return pluck(midi_hz(note), song.seconds(1), 3.0, sr); }), 0.13);
+          add_wrapped(song.keys, song.at(bar, step), song.note(3, note, 1, [&] { return pluck(midi_hz(note), song.seconds(1), 3.0, sr); }), 0.2);
     }
     if (part == chorus || part == breakdown) {
       for (int note : chord.voice)
@@ -490,7 +490,7 @@ Samples menu_music(int sr) {
     for (const auto& b : line) {
       const int pitch = chord.root + 12 + b[2];
       add_wrapped(song.bass, song.at(bar, b[0]),
-                  song.note(2, pitch, b[1], [&] { return soft_bass(midi_hz(pitch), song.seconds(b[1]) * 0.9, sr); }), 0.55);
+                  song.note(2, pitch, b[1], [&] { return soft_bass(midi_hz(pitch), song.seconds(b[1]) * 0.9, sr); }), 0.33);
     }
     if (bar >= 8)
       for (int note : chord.voice)
