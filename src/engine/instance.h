@@ -61,6 +61,7 @@ class Instance {
   virtual void on_key_released(Key) {}
   virtual void on_background() {}  // the program went to the background
   virtual void on_collision(Instance& /*other*/) {}
+  // The instance's box left the view after having been inside it.
   virtual void on_outside_view() {}
   virtual void on_scene_end() {}
   // Which kinds this one's collision handler wants; checked pairwise every frame.
@@ -126,7 +127,7 @@ class Instance {
   int id_ = -1;
   bool removed_ = false;
   bool suspended_ = false;
-  bool outside_ = false;
+  bool inside_view_ = false;
   double vx_ = 0, vy_ = 0;
   double direction_when_still_ = 0;
   std::array<int, timer_count> timers_{};

@@ -239,12 +239,13 @@ void World::run_view_checks() {
     if (i.removed_ || i.suspended_) continue;
     double l, t, r, b;
     if (!i.bbox(l, t, r, b)) l = r = i.x, t = b = i.y;
+    // Only a move from inside to outside counts: traffic that spawns just off the edge has not left.
     const bool outside = r < 0 || l > view_w_ || b < 0 || t > view_h_;
-    if (outside && !i.outside_) {
-      i.outside_ = true;
+    if (outside && i.inside_view_) {
+      i.inside_view_ = false;
       i.on_outside_view();
     } else if (!outside) {
-      i.outside_ = false;
+      i.inside_view_ = true;
     }
   }
 }

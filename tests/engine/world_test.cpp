@@ -200,6 +200,24 @@ TEST_F(WorldTest, precise_collision_with_rotated_and_scaled_masks) {
   EXPECT_TRUE(a.overlaps(b));
 }
 
+class leaver : public engine::Instance {
+  VELQUORA_KIND(leaver)
+ public:
+  int left = 0;
+  void on_outside_view() override { ++left; }
+};
+VELQUORA_REGISTER_KIND(leaver)
+
+TEST_F(WorldTest, leaving_the_view_fires_once_and_only_after_being_inside) {
+  auto& l = world->create<leaver>(1400, 300);  // born beyond the right edge
+  l.sprite = assets.sprite("block");
+  l.set_hspeed(-100);
+  world->frame();
+  EXPECT_EQ(l.left, 0);
+  for (int i = 0; i < 20; ++i) world->frame();  // crosses the view and leaves on the left
+  EXPECT_EQ(l.left, 1);
+}
+
 TEST_F(WorldTest, seeded_random_generator_repeats) {
   engine::Random r1(42), r2(42);
   for (int i = 0; i < 100; ++i) {
