@@ -223,7 +223,7 @@ void director::tick() {
   if (speed_is(found, 20)) set_timer(semi_truck_timer, engine::seconds(1));
 
   s.speed += 0.05;
-  if (pos_speedbar < 106) pos_speedbar = (s.speed - 10) * 5.3;
+  if (pos_speedbar < 106) pos_speedbar = std::min(106.0, (s.speed - 10) * 5.3);
   current_speed = speed_readout(s.speed, speed_m);
 
   if (player_car* car = player(w)) {
@@ -353,7 +353,7 @@ void director::on_draw_end(engine::Canvas& c) {
   p.label("hud_label_speed", lang, W - 128, H - 26);
   if (!p.image("hud_speedometer", 0, W - 92, H - 54)) c.circle(W - 92, H - 54, 16, 8421504, hud_alpha, true);
   p.number(std::to_string(current_speed), W - 184, H - 56);
-  if (!p.image("hud_speed_unit", speed_m == "mph" ? 0 : 1, W - 148, H - 68))
+  if (!p.image("hud_unit", speed_m == "mph" ? 0 : 1, W - 148, H - 68))
     c.rectangle(W - 160, H - 72, W - 136, H - 64, 8421504, hud_alpha, false);
   const double mx = W - 148 + pos_speedbar;
   if (!p.image("hud_speed_marker", 0, mx, H - 51)) c.rectangle(mx - 2, H - 56, mx + 2, H - 46, 255, hud_alpha, false);
