@@ -1,0 +1,14 @@
+#include "run/car_bus.h"
+
+#include "engine/kinds.h"
+
+namespace game {
+
+void car_bus::on_create() {
+  heavy_vehicle::on_create();
+  build("bus", 160, -128, 0);
+}
+
+VELQUORA_REGISTER_KIND(car_bus)
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "run/car_limo.h"
+
+#include "engine/kinds.h"
+
+namespace game {
+
+void car_limo::on_create() {
+  heavy_vehicle::on_create();
+  build("limo", 160, 144, 1);
+}
+
+VELQUORA_REGISTER_KIND(car_limo)
+
+}  // namespace game
