@@ -1,0 +1,39 @@
+// The base of every widget: a `disabled` flag that is true at creation (the owning page clears it
+// when it arrives and the framework sets it again when the page starts leaving), a press, and
+// the rest height the owning page slides it from. Widget kinds of other subsystems (the pause
+// button, the shop hub's picture buttons, the share buttons, the power-up purchase buttons)
+// derive from it too, so the framework can switch them all by kind.
+#pragma once
+
+#include "engine/instance.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+class ui_widget : public engine::Instance {
+ public:
+  int disabled = 1;
+
+  // What a press does; a disabled widget ignores it without sound.
+  virtual void press() {}
+  // By default a press is a touch released over the widget's image.
+  void on_touch_released(const engine::Touch& t) override;
+  // Where the widget takes touches; the image's shape, or the widget's own box while it has no
+  // image.
+  bool hit(double px, double py) const;
+
+  void fields(engine::Fields& f) override;
+
+ protected:
+  // Used only while the widget has no image.
+  double hit_width = 0, hit_height = 0;
+  // False for widgets that test touches themselves (value selectors, hold-to-scroll arrows).
+  bool press_on_release = true;
+};
+
+// Sets `disabled` on every widget of these kinds (descendants included); unknown kinds are skipped.
+void set_disabled(engine::World& world, const std::vector<std::string>& kinds, bool disabled);
+
+}  // namespace game
