@@ -1,0 +1,28 @@
+#include "freeways/env_race_banner.h"
+
+#include "engine/kinds.h"
+
+namespace game {
+
+void env_race_banner::on_create() {
+  env_father::on_create();
+  roll_with_road();
+  index = world().random().irandom_range(0, 7);
+  depth = over_traffic_depth;
+}
+
+void env_race_banner::on_draw(engine::Canvas& c) {
+  if (!sprite) return;
+  c.sprite(*sprite, 1, x, y);
+  c.sprite(*sprite, 0, x + 128, y);
+  if (const engine::Sprite* p = world().assets().sprite("env_banner_pictures")) c.sprite(*p, index, x, y);
+}
+
+void env_race_banner::fields(engine::Fields& f) {
+  env_father::fields(f);
+  f("index", index);
+}
+
+VELQUORA_REGISTER_KIND(env_race_banner)
+
+}  // namespace game
