@@ -11,7 +11,7 @@ namespace {
 
 using namespace snd;
 
-struct CrunchSpec {
+struct Crunch {
   uint32_t seed;
   double length;
   double thud_hz;        // body thump (0 = none)
@@ -38,7 +38,7 @@ void burst(Samples& e, Rng& rng, double at, double amp, double tau, int sr) {
     e[start + i] += static_cast<float>(amp * rng.bipolar() * decay(static_cast<double>(i) / sr, tau));
 }
 
-Samples crunch(const CrunchSpec& c, int sr) {
+Samples crunch(const Crunch& c, int sr) {
   const size_t n = samples_for(c.length, sr);
   Rng rng(c.seed);
   Samples excite(n, 0.0f);
@@ -120,12 +120,12 @@ Samples crunch(const CrunchSpec& c, int sr) {
 }
 
 //                 seed  len   thud  lvl hits sprd metal mds ring crnch  c_hz  crkl  decay glass scrape bright
-const CrunchSpec body_hits[3] = {
+const Crunch body_hits[3] = {
     {501, 0.55, 95.0, 0.35, 1, 0.05, 170.0, 8, 0.12, 0.8, 900.0, 300.0, 0.08, 0, 0.0, 3500.0},
     {502, 0.60, 75.0, 0.45, 2, 0.07, 210.0, 9, 0.10, 0.7, 700.0, 450.0, 0.10, 0, 0.0, 3000.0},
     {503, 0.50, 120.0, 0.3, 2, 0.04, 260.0, 7, 0.09, 0.9, 1200.0, 250.0, 0.07, 0, 0.0, 4500.0},
 };
-const CrunchSpec crunches[7] = {
+const Crunch crunches[7] = {
     {508, 0.80, 0.0, 0.0, 3, 0.15, 420.0, 14, 0.25, 0.5, 2200.0, 900.0, 0.15, 0, 0.0, 9000.0},
     {509, 0.90, 0.0, 0.0, 2, 0.10, 560.0, 12, 0.20, 0.4, 2800.0, 600.0, 0.20, 18, 0.0, 12000.0},
     {510, 1.00, 0.0, 0.0, 2, 0.08, 350.0, 16, 0.30, 0.35, 1600.0, 700.0, 0.20, 0, 0.55, 8000.0},
@@ -135,9 +135,9 @@ const CrunchSpec crunches[7] = {
     {514, 0.90, 0.0, 0.0, 5, 0.30, 620.0, 13, 0.18, 0.5, 2000.0, 1500.0, 0.15, 10, 0.0, 10000.0},
 };
 // The last hit: a heavy pile-up with glass and a long scrape.
-const CrunchSpec final_crash{515, 2.6, 70.0, 0.45, 6, 0.6, 260.0, 20, 0.4, 0.6, 1500.0, 1400.0, 0.45, 36, 1.4, 9000.0};
+const Crunch final_crash{515, 2.6, 70.0, 0.45, 6, 0.6, 260.0, 20, 0.4, 0.6, 1500.0, 1400.0, 0.45, 36, 1.4, 9000.0};
 
-struct BlastSpec {
+struct Blast {
   uint32_t seed;
   double length;
   double boom_hz;     // sub boom start
@@ -150,7 +150,7 @@ struct BlastSpec {
 
 // Explosion: a noise blast whose low-pass closes fast, a falling sub boom, a rumbling tail,
 // fire crackle and bits of debris landing.
-Samples blast(const BlastSpec& b, int sr) {
+Samples blast(const Blast& b, int sr) {
   const size_t n = samples_for(b.length, sr);
   Rng rng(b.seed);
   Samples out(n, 0.0f);
@@ -195,8 +195,8 @@ Samples blast(const BlastSpec& b, int sr) {
   return finish_effect(std::move(out), sr, 0.3);
 }
 
-const BlastSpec car_blast{516, 1.8, 75.0, 0.28, 0.8, 0.45, 160.0, 3};
-const BlastSpec wreck_blast{517, 3.0, 60.0, 0.4, 1.1, 0.9, 220.0, 7};
+const Blast car_blast{516, 1.8, 75.0, 0.28, 0.8, 0.45, 160.0, 3};
+const Blast wreck_blast{517, 3.0, 60.0, 0.4, 1.1, 0.9, 220.0, 7};
 
 assetgen::Registrar reg([] {
   auto& s = assetgen::sounds();

@@ -12,7 +12,7 @@ using namespace snd;
 
 // One engine: combustion pulses ring a couple of exhaust resonances; a steady crank hum
 // underneath gives the note its body.
-struct EngineSpec {
+struct Engine {
   uint32_t seed;
   double seconds;     // loop length
   double firing_hz;   // combustion events per second at pitch 1
@@ -30,7 +30,7 @@ struct EngineSpec {
   int hum_harmonics;
 };
 
-Samples engine(const EngineSpec& e, int sr) {
+Samples engine(const Engine& e, int sr) {
   const size_t n = samples_for(e.seconds, sr);
   const int cycles = std::max(1, static_cast<int>(std::lround(e.firing_hz * e.seconds / e.cylinders)));
   const int events = cycles * e.cylinders;
@@ -86,13 +86,13 @@ Samples engine(const EngineSpec& e, int sr) {
   return finish_loop(std::move(out), sr, -13.0);
 }
 
-const EngineSpec diesel{101, 2.0, 34.0, 6, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0.05, 0.3,
+const Engine diesel{101, 2.0, 34.0, 6, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0.05, 0.3,
                         90.0, 0.03, 430.0, 0.006, 0.7, 0.9, 0.004, 1700.0, 0.35, 6};
-const EngineSpec family{202, 2.0, 50.0, 4, {0, 0.04, -0.03, 0.02, 0, 0, 0, 0, 0, 0}, 0.02, 0.12,
+const Engine family{202, 2.0, 50.0, 4, {0, 0.04, -0.03, 0.02, 0, 0, 0, 0, 0, 0}, 0.02, 0.12,
                         150.0, 0.014, 720.0, 0.003, 0.4, 0.35, 0.003, 2300.0, 0.4, 5};
-const EngineSpec sporty{303, 2.0, 70.0, 8, {0, 0.18, -0.12, 0.22, -0.16, 0.12, 0.02, -0.2, 0, 0},
+const Engine sporty{303, 2.0, 70.0, 8, {0, 0.18, -0.12, 0.22, -0.16, 0.12, 0.02, -0.2, 0, 0},
                         0.02, 0.18, 200.0, 0.011, 1150.0, 0.002, 0.5, 0.6, 0.002, 3600.0, 0.3, 6};
-const EngineSpec racer{404, 2.0, 150.0, 10, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0.006, 0.06,
+const Engine racer{404, 2.0, 150.0, 10, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0.006, 0.06,
                        640.0, 0.004, 2500.0, 0.0015, 0.35, 0.25, 0.0015, 6500.0, 0.6, 10};
 
 // Starter motor cranking, the engine catching, a blip of throttle and the settle to idle.
