@@ -16,7 +16,7 @@ namespace game {
 class director : public engine::Instance {
   VELQUORA_KIND(director)
  public:
-  enum timer {
+  enum timers {
     pickup_timer = 0,
     car_timer = 1,
     service_car_timer = 2,

@@ -18,7 +18,7 @@ namespace game {
 class player_car : public engine::Instance {
   VELQUORA_KIND(player_car)
  public:
-  enum timer {
+  enum timers {
     alarm_timer = 0,
     wreck_smoke_timer = 1,
     oil_spin_timer = 2,
