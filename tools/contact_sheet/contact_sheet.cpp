@@ -1,4 +1,4 @@
-// contact_sheet DATA_DIR OUT.png [KEY_PREFIX]
+// contact_sheet DATA_DIR OUT.png [KEY_PREFIX...]
 // Lays every sprite frame and every background of a generated data folder out on labelled cells
 // over a checkerboard, so art can be reviewed at a glance. Pages that would grow past the page
 // height continue in OUT_2.png, OUT_3.png, ...
@@ -120,12 +120,19 @@ fs::path page_path(const fs::path& first, int n) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: contact_sheet DATA_DIR OUT.png [KEY_PREFIX]\n";
+    std::cerr << "usage: contact_sheet DATA_DIR OUT.png [KEY_PREFIX...]\n";
     return 2;
   }
   const fs::path data = argv[1];
   const fs::path out = argv[2];
-  const std::string prefix = argc > 3 ? argv[3] : "";
+  // Only keys starting with one of the given prefixes (backgrounds as "bg KEY"); all without.
+  std::vector<std::string> prefixes(argv + 3, argv + argc);
+  auto wanted = [&](const std::string& key) {
+    if (prefixes.empty()) return true;
+    for (const auto& p : prefixes)
+      if (key.rfind(p, 0) == 0) return true;
+    return false;
+  };
   std::ifstream in(data / "manifest.json");
   if (!in) {
     std::cerr << "contact_sheet: no manifest in " << data << "\n";
@@ -171,7 +178,7 @@ int main(int argc, char** argv) {
   for (auto it = sprites.begin(); it != sprites.end(); ++it) keys.push_back(it.key());
   std::sort(keys.begin(), keys.end(), key_less);
   for (const auto& k : keys) {
-    if (k.rfind(prefix, 0) != 0) continue;
+    if (!wanted(k)) continue;
     const json& s = sprites[k];
     const auto& frames = s["frames"];
     for (size_t f = 0; f < frames.size(); ++f) {
@@ -189,7 +196,7 @@ int main(int argc, char** argv) {
   std::sort(keys.begin(), keys.end(), key_less);
   for (const auto& k : keys) {
     const std::string caption = "bg " + k;
-    if (!prefix.empty() && caption.rfind(prefix, 0) != 0) continue;
+    if (!wanted(caption)) continue;
     const json& b = backgrounds[k];
     cairo_surface_t* s = load(data / b["file"].get<std::string>());
     if (!s) return 1;
