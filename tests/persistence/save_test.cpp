@@ -260,6 +260,22 @@ TEST(LoadSave, version_1_saves_are_converted) {
   EXPECT_EQ(again.state.cars_color, (std::vector<int>{255, 255, 255}));
 }
 
+TEST(LoadSave, version_1_conversion_reads_missing_keys_as_their_defaults) {
+  TempFolder dir;
+  write_file(save_path_of(dir), "[game]\nversion = 1\ntokens = " + scrambled(5) + "\ncars = 0\ncar0 = " +
+                                    scrambled_text("Comfy") + "\n");
+  const Loaded l = load(dir);
+  EXPECT_EQ(l.state.vquality, 3);  // no "ishd": high definition
+  EXPECT_EQ(l.state.soundfx, 10);
+  EXPECT_EQ(l.state.music, 10);
+  EXPECT_EQ(l.state.cars_color, std::vector<int>{16777215});
+  EXPECT_EQ(l.state.selected_car, "Comfy");
+  EXPECT_EQ(key_of(dir, "game", "color0"), "16777215");
+  EXPECT_EQ(key_of(dir, "settings", "vquality"), "3");
+  EXPECT_EQ(game::de_crypt_string(key_of(dir, "game", "active_car")), "0");
+  EXPECT_EQ(key_of(dir, "game", "version"), "2");
+}
+
 TEST(LoadSave, a_current_save_is_not_converted) {
   TempFolder dir;
   write_file(save_path_of(dir), "[settings]\nishd = 0\nvquality = 2\n[game]\nversion = 2\ntokens = " + scrambled(5) +
