@@ -42,7 +42,7 @@ class ui_test_list : public engine::Instance, public game::scrolled_list {
 };
 
 class UiFixture : public ::testing::Test {
- protected:
+ public:
   UiFixture();
   ~UiFixture() override;
 
