@@ -3,6 +3,7 @@
 #include "app/scenes.h"
 #include "app/session.h"
 #include "engine/kinds.h"
+#include "run/autopilot.h"
 #include "state/game.h"
 
 #include <fmt/format.h>
@@ -300,7 +301,9 @@ std::optional<std::string> ScenarioRunner::execute(const Command& c) {
     out_ << o.dump() << "\n";
   } else if (name == "autopilot") {
     autopilot_ = w[1] == "on";
-    return "the autopilot is not part of this build yet";
+    // The driver belongs to the running scene: switch it on after the run has started.
+    if (autopilot_) game::autopilot::switch_on(world);
+    else game::autopilot::switch_off(world);
   } else if (name == "dump") {
     ordered_json state = ordered_json::object();
     engine::Fields f(state);

@@ -17,7 +17,7 @@ inline constexpr double over_traffic_depth = -500;
 class env_father : public engine::Instance {
   VELQUORA_KIND(env_father)
  public:
-  enum timer { resync_timer = 10 };
+  enum timer_id { resync_timer = 10 };
 
   int hit = 0;
   int vquality = 0;

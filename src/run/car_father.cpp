@@ -129,7 +129,7 @@ void car_father::on_timer(int n) {
       set_timer(hazard_timer, engine::seconds(0.5));
       break;
     case crosshair_timer:
-      if (ch_alpha < 1) {
+      if (ch_alpha < 1 - 1e-9) {  // thirty steps of 1/30 land just short of 1
         ch_alpha += 1.0 / (0.5 * engine::F);
         ch_size -= 4.0 / (0.5 * engine::F);
       }

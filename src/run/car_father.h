@@ -19,7 +19,7 @@ namespace game {
 class car_father : public engine::Instance {
   VELQUORA_KIND(car_father)
  public:
-  enum timer {
+  enum timer_id {
     light_timer = 0,  // emergency lights of the service kinds
     hazard_timer = 1,
     crosshair_timer = 2,

@@ -1,0 +1,34 @@
+// A run after the drive-in with the director's spawn timers stopped, so a test decides what is
+// on the road.
+#pragma once
+
+#include "run/car_father.h"
+#include "run_fixture.h"
+
+namespace test {
+
+// Kinds name their timers in an enum that hides Instance::timer.
+inline int timer_of(const engine::Instance& i, int n) { return i.timer(n); }
+
+class TrafficTest : public RunTest {
+ protected:
+  // The tick stops too, so the run speed stays where a test puts it.
+  void quiet_road(const std::string& before = "") {
+    start_run(before);
+    drive_in();
+    for (int t = 0; t < engine::timer_count; ++t) dir()->set_timer(t, 0);
+  }
+  template <class T>
+  T& place(double x, double y) {
+    T& v = h.world().create<T>(0, y);
+    v.x = x;
+    v.y = y;
+    return v;
+  }
+  // Moves the player car off the lanes the test uses.
+  void park_car(double y) {
+    car()->y = y;
+  }
+};
+
+}  // namespace test
