@@ -1,0 +1,360 @@
+#include "run/pause.h"
+
+#include "engine/kinds.h"
+#include "engine/world.h"
+#include "freeways/backgrounds.h"
+#include "run/car_father.h"
+#include "run/player_car.h"
+#include "state/audio.h"
+#include "state/game.h"
+#include "text/strings.h"
+#include "ui/button.h"
+#include "ui/button_mini.h"
+#include "ui/ui_draw.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+constexpr int run_music = 48;
+constexpr int effects_group = 0;
+constexpr double snapshot_scale = 0.2;
+constexpr double button_size = 96;
+
+void draw_post_image(engine::World& w, engine::Canvas& c, double x, double y, double alpha) {
+  if (const engine::Sprite* post = w.assets().sprite("hud_post")) c.sprite(*post, 0, x, y, 1, 1, 0, engine::c_white, alpha);
+  else draw_post(c, x, y + 48, 96);
+}
+
+// The music keeps playing through a pause, quieter and lower. The facade pauses every voice at
+// once, so with effects on the run music starts again on a fresh voice.
+void muffle_music(engine::World& w, bool effects_paused) {
+  auto& s = state(w);
+  if (s.music <= 0) return;
+  auto& a = w.audio();
+  if (effects_paused || s.musicid < 0 || !a.is_playing(s.musicid)) {
+    if (s.musicid >= 0) a.stop(s.musicid);
+    s.musicid = -1;
+    play_audio(w, true, run_music, 100, true);
+  }
+  if (s.musicid >= 0) {
+    a.set_gain(s.musicid, 0.4 * s.music / 10.0, 250);
+    a.set_pitch(s.musicid, 0.7);
+  }
+}
+
+}  // namespace
+
+void button_pause::on_create() {
+  auto& w = world();
+  vquality = state(w).vquality;
+  sprite = w.assets().sprite("button_pause");
+  hit_width = hit_height = button_size;
+  disabled = 1;
+  image_index = 0;
+  // Drawn first while paused, so the snapshot lies under the pause menu.
+  depth = 90000;
+  fade_in_step = 1.0 / engine::seconds(1);
+  fade_out_step = 1.0 / engine::seconds(0.5);
+  if (vquality >= 1) {
+    animation = 1;
+    image_alpha = 0;
+  } else {
+    animation = 0;
+    image_alpha = 1;
+  }
+}
+
+void button_pause::on_remove() {
+  if (surf >= 0) world().canvas().surface_free(surf);
+  surf = -1;
+}
+
+void button_pause::hud_fade_out() {
+  if (vquality >= 1) animation = -1;
+}
+
+void button_pause::on_step() {
+  if (animation == 1) {
+    image_alpha = std::min(1.0, image_alpha + fade_in_step);
+    if (image_alpha >= 1) animation = 0;
+  } else if (animation == -1) {
+    image_alpha = std::max(0.0, image_alpha - fade_out_step);
+    if (image_alpha <= 0) remove();
+  }
+}
+
+void button_pause::press() {
+  if (disabled || state(*this).health <= 0) return;
+  if (paused) resume_run();
+  else if (!snapshot_pending() && !can_create) pause_run();
+}
+
+void button_pause::on_key_released(engine::Key k) {
+  if (k == engine::Key::back) press();
+}
+
+void button_pause::on_background() {
+  if (state(*this).health > 0 && !paused && !snapshot_pending() && !can_create) press();
+}
+
+void button_pause::pause_run() {
+  auto& w = world();
+  auto& s = state(w);
+  if (vquality >= 2) {
+    set_timer(snapshot_timer, 1);
+  } else {
+    can_create = 1;
+    paused = 1;
+  }
+  image_index = 2;
+  const bool effects = s.soundfx > 0;
+  if (effects) w.audio().pause_all();
+  muffle_music(w, effects);
+  backgrounds_speed(w, s.background, 0, false);
+}
+
+void button_pause::resume_run() {
+  auto& w = world();
+  auto& s = state(w);
+  w.resume_all();
+  set_timer(road_timer, 1);
+  if (s.soundfx > 0) {
+    w.audio().resume_all();
+    if (disable_engine_sound) {
+      for (auto* v : w.all<car_father>()) v->engine_sound = -1;
+      for (auto* car : w.all<player_car>()) car->engine_sound = -1;
+      disable_engine_sound = 0;
+    }
+    set_timer(engine_timer, 2);
+  }
+  if (s.music > 0 && s.musicid >= 0) {
+    w.audio().set_gain(s.musicid, s.music / 10.0, 250);
+    w.audio().set_pitch(s.musicid, 1);
+  }
+  for (auto* m : w.all<menu_pause>()) m->remove();
+  if (vquality >= 2 && surf >= 0) {
+    w.canvas().surface_free(surf);
+    surf = -1;
+  }
+  if (vquality >= 1) set_timer(particles_timer, 1);
+  image_index = 0;
+  paused = 0;
+}
+
+void button_pause::freeze_particles(bool frozen) {
+  auto& p = world().particles();
+  if (frozen) {
+    frozen_systems_.clear();
+    for (const auto& [d, id] : p.systems_by_depth()) {
+      p.system_freeze(id, true);
+      frozen_systems_.push_back(id);
+    }
+    return;
+  }
+  for (int id : frozen_systems_)
+    if (p.system_exists(id)) p.system_freeze(id, false);
+  frozen_systems_.clear();
+}
+
+void button_pause::on_timer(int n) {
+  auto& w = world();
+  auto& s = state(w);
+  switch (n) {
+    case particles_timer:
+      freeze_particles(false);
+      break;
+    case snapshot_timer: {
+      auto& c = w.canvas();
+      surf = c.surface_create(static_cast<int>(w.view_width() * snapshot_scale),
+                              static_cast<int>(w.view_height() * snapshot_scale));
+      if (surf >= 0) c.copy_last_frame(surf);
+      can_create = 1;
+      paused = 1;
+      break;
+    }
+    case engine_timer:
+      if (w.audio().group_loaded(effects_group) && !paused) {
+        for (auto* v : w.all<car_father>()) v->resume_engine();
+        for (auto* car : w.all<player_car>()) car->update_engine_sound();
+      } else {
+        set_timer(engine_timer, 2);
+      }
+      break;
+    case road_timer: {
+      const double road = backgrounds_speed(w, s.background, -s.speed, false);
+      for (auto* car : w.all<player_car>()) car->gspeed = road;
+      break;
+    }
+  }
+}
+
+void button_pause::draw_button(engine::Canvas& c) {
+  draw_post_image(world(), c, x, y + 48, image_alpha);
+  if (sprite) {
+    draw_self(c);
+    return;
+  }
+  draw_plate(c, x, y, button_size * 0.8, button_size * 0.8, rgb(52, 120, 210), image_alpha);
+  c.rectangle(x - 14, y - 18, x - 4, y + 18, engine::c_white, image_alpha, false);
+  c.rectangle(x + 4, y - 18, x + 14, y + 18, engine::c_white, image_alpha, false);
+}
+
+void button_pause::on_draw(engine::Canvas& c) {
+  auto& w = world();
+  if (can_create) {
+    can_create = 0;
+    if (vquality >= 1) freeze_particles(true);
+    w.suspend_all_except([this](const engine::Instance& i) { return &i == this; });
+    w.create<menu_pause>(0, 0);
+  }
+  if (!paused) return;
+  const double W = w.view_width(), H = w.view_height();
+  if (vquality >= 2) {
+    if (surf >= 0 && c.surface_exists(surf)) {
+      c.set_blend(engine::Blend::normal);
+      c.surface_draw(surf, 0, 0, W / (W * snapshot_scale), H / (H * snapshot_scale));
+    } else {
+      c.rectangle(0, 0, W, H, engine::c_black, 1, false);
+    }
+  }
+  c.rectangle(0, 0, W, H, engine::c_black, vquality >= 2 ? 0.6 : 1, false);
+  draw_button(c);
+}
+
+void button_pause::on_draw_end(engine::Canvas& c) {
+  if (!paused) draw_button(c);
+}
+
+void button_pause::fields(engine::Fields& f) {
+  ui_widget::fields(f);
+  f("paused", paused);
+  f("can_create", can_create);
+  f("disable_engine_sound", disable_engine_sound);
+  f("surf", surf);
+  f("animation", animation);
+  f("vquality", vquality);
+}
+
+bool button_pause::call_handler(const std::string& name) {
+  if (name == "press") press();
+  else if (name == "hud_fade_out") hud_fade_out();
+  else return false;
+  return true;
+}
+
+void menu_pause::on_create() {
+  auto& w = world();
+  auto& s = state(w);
+  const double W = w.view_width(), H = w.view_height();
+  depth = 10;
+  auto add = [&](engine::Instance& i) {
+    i.depth = -10;
+    if (auto* widget = dynamic_cast<ui_widget*>(&i)) widget->disabled = 0;
+    controls.emplace_back(&i);
+  };
+  auto& resume = w.create<button>(W / 2, H / 2 - 100);
+  resume.text = strings(w, 46);
+  resume.action = button::resume_game;
+  resume.image_index = 1;
+  add(resume);
+  auto& help = w.create<button>(W / 2, H / 2);
+  help.text = strings(w, 11);
+  help.action = button::help;
+  add(help);
+  const int types[4] = {button_mini::home, button_mini::challenges, button_mini::sound_effects,
+                        button_mini::music_switch};
+  for (int k = 0; k < 4; ++k) {
+    auto& m = w.create<button_mini>(W / 2 - 192 + 128 * k, H / 2 + 100);
+    m.type = types[k];
+    if (m.type == button_mini::sound_effects) m.show_disabled = s.soundfx == 0;
+    if (m.type == button_mini::music_switch) m.show_disabled = s.music == 0;
+    add(m);
+  }
+  for (auto* b : w.all_of_kind("back_stack")) b->resume();
+  bgs_ultra(w, 0);
+}
+
+void menu_pause::on_remove() {
+  auto& w = world();
+  for (auto& h : controls)
+    if (auto* i = h.get()) i->remove();
+  controls.clear();
+  if (w.scene_ending()) return;
+  for (auto* b : w.all_of_kind("back_stack")) b->suspend();
+  bgs_ultra(w, 1);
+}
+
+void menu_pause::on_draw(engine::Canvas& c) {
+  const double W = world().view_width(), H = world().view_height();
+  const engine::Sprite* post = world().assets().sprite("hud_post");
+  for (double px : {W / 2 - 160, W / 2 + 160}) {
+    if (post) c.sprite(*post, 0, px, 0.7 * H, 1, 20);
+    else draw_post(c, px, H, H);
+  }
+}
+
+void menu_pause::fields(engine::Fields& f) {
+  if (f.reading()) {
+    auto& ids = f.out()["controls"] = nlohmann::ordered_json::array();
+    for (auto& h : controls) ids.push_back(h.get() ? h.id() : -1);
+  }
+}
+
+void close_to_black::on_create() {
+  auto& w = world();
+  set_disabled(w, {"button", "button_mini"}, true);
+  half_screen_y = w.view_height() / 2.0;
+  fade_y = 2;
+  close = 1;
+  open = 0;
+  depth = -1000000;
+}
+
+void close_to_black::on_step() {
+  auto& w = world();
+  auto& s = state(w);
+  if (close) {
+    if (fade_y * 1.2 >= half_screen_y) {
+      fade_y = half_screen_y;
+      for (const char* kind : {"menu_gameover", "player_car", "pwup", "env_father", "car_father", "back_stack"})
+        for (auto* i : w.all_of_kind(kind)) i->remove();
+      w.layers()[static_cast<size_t>(lead_layer(w, s.background))].x = 0;
+      s.speed = 10;
+      bgs_ultra(w, 1);
+      close = 0;
+      open = 1;
+    } else {
+      fade_y *= 1.2;
+    }
+  } else if (open) {
+    if (fade_y < 5) {
+      remove();
+      w.goto_scene("run_scene");
+    } else {
+      fade_y *= 0.8;
+    }
+  }
+}
+
+void close_to_black::on_draw(engine::Canvas& c) {
+  if (!close && !open) return;
+  const double W = world().view_width(), H = world().view_height();
+  c.rectangle(0, 0, W, fade_y, engine::c_black, 1, false);
+  c.rectangle(0, H - fade_y, W, H, engine::c_black, 1, false);
+}
+
+void close_to_black::fields(engine::Fields& f) {
+  f("fade_y", fade_y);
+  f("half_screen_y", half_screen_y);
+  f("close", close);
+  f("open", open);
+}
+
+VELQUORA_REGISTER_KIND(button_pause)
+VELQUORA_REGISTER_KIND(menu_pause)
+VELQUORA_REGISTER_KIND(close_to_black)
+
+}  // namespace game

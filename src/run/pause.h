@@ -1,0 +1,84 @@
+// Pausing a run and leaving it. The pause button freezes the run by suspending every object
+// but itself and the pause menu it creates; the back key and the program going to the
+// background press it too. The curtain closes the screen after PLAY AGAIN and restarts the run.
+//
+// button_pause: disabled (drive-in) -> running <-> paused -> disabled (final crash) -> faded out.
+// Pausing at quality 2 and above first waits one frame for the snapshot (timer 1).
+#pragma once
+
+#include "engine/handle.h"
+#include "engine/instance.h"
+#include "ui/ui_widget.h"
+
+#include <vector>
+
+namespace game {
+
+class menu_pause;
+
+class button_pause : public ui_widget {
+  VELQUORA_KIND(button_pause)
+ public:
+  enum timer { particles_timer = 0, snapshot_timer = 1, engine_timer = 2, road_timer = 3 };
+
+  int paused = 0;
+  int can_create = 0;
+  int disable_engine_sound = 0;
+  int surf = -1;  // the snapshot surface
+  int animation = 1;
+  int vquality = 0;
+  double fade_in_step = 0, fade_out_step = 0;
+
+  void on_create() override;
+  void on_remove() override;
+  void on_step() override;
+  void on_timer(int n) override;
+  void on_draw(engine::Canvas& c) override;
+  void on_draw_end(engine::Canvas& c) override;
+  void on_key_released(engine::Key k) override;
+  void on_background() override;
+  void fields(engine::Fields& f) override;
+  bool call_handler(const std::string& name) override;
+
+  // Pauses while the car has health, resumes while paused.
+  void press() override;
+  // The director's hud_fade_out: fade out over 0.5 s and go (at quality 0 it stays).
+  void hud_fade_out();
+  bool snapshot_pending() const { return timer(snapshot_timer) > 0; }
+
+ private:
+  void pause_run();
+  void resume_run();
+  void freeze_particles(bool frozen);
+  void draw_button(engine::Canvas& c);
+  std::vector<int> frozen_systems_;
+};
+
+// The six controls over the paused road.
+class menu_pause : public engine::Instance {
+  VELQUORA_KIND(menu_pause)
+ public:
+  std::vector<engine::Handle<engine::Instance>> controls;
+
+  void on_create() override;
+  void on_remove() override;
+  void on_draw(engine::Canvas& c) override;
+  void fields(engine::Fields& f) override;
+};
+
+// The black curtain of PLAY AGAIN: closes, clears the road, opens, restarts the run.
+class close_to_black : public engine::Instance {
+  VELQUORA_KIND(close_to_black)
+ public:
+  double fade_y = 2;
+  double half_screen_y = 360;
+  int close = 1;
+  int open = 0;
+
+  void on_create() override;
+  void on_step() override;
+  void on_draw(engine::Canvas& c) override;
+  void fields(engine::Fields& f) override;
+};
+
+}  // namespace game
