@@ -1,5 +1,6 @@
 #include "persistence/load_save.h"
 
+#include "freeways/freeway_catalogue.h"
 #include "persistence/de_crypt_string.h"
 #include "persistence/save_backup.h"
 #include "persistence/save_data.h"
@@ -154,6 +155,10 @@ load_result load_save(engine::IniStorage& s, global_state& g, const engine::Loca
   g.lives = 0;
   if (!s.damaged()) write_save_backup(s);
   return result;
+}
+
+load_result load_save(engine::IniStorage& s, global_state& g, const engine::Locale& device) {
+  return load_save(s, g, device, [](int position) { return bgs_list(position, true); });
 }
 
 }  // namespace game

@@ -27,5 +27,7 @@ struct load_result {
 // `background_of` turns a freeway's catalogue position into its background id.
 load_result load_save(engine::IniStorage& storage, global_state& state, const engine::Locale& device,
                       const std::function<int(int position)>& background_of);
+// The same with the game's freeway catalogue.
+load_result load_save(engine::IniStorage& storage, global_state& state, const engine::Locale& device);
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "persistence/de_crypt_string.h"
 #include "persistence/load_save.h"
 #include "persistence/save_data.h"
+// After the others: it needs <cstddef> from them.
+#include "freeways/freeway_catalogue.h"
 #include "platform/ini_storage.h"
 #include "platform/temp_folder.h"
 
@@ -20,11 +22,7 @@ using platform_test::write_file;
 
 namespace {
 
-// Catalogue position -> background id, as the freeway catalogue numbers them.
-int background_of(int position) {
-  constexpr std::array<int, 15> ids = {0, 2, 4, 7, 8, 9, 10, 11, 15, 18, 22, 23, 24, 28, 29};
-  return position >= 0 && position < 15 ? ids[static_cast<size_t>(position)] : 0;
-}
+int background_of(int position) { return game::bgs_list(position, true); }
 
 struct Loaded {
   global_state state;
