@@ -2,7 +2,9 @@
 
 #include "engine/kinds.h"
 #include "freeways/backgrounds.h"
+#include "freeways/scenery.h"
 #include "run/player_car.h"
+#include "run/traffic_spawn.h"
 #include "state/audio.h"
 #include "state/game.h"
 #include "state/run_frame.h"
@@ -131,45 +133,45 @@ void director::on_timer(int n) {
       set_timer(pickup_timer, engine::seconds(w.random().irandom_range(4, 16)));
       break;
     case car_timer:
-      choose_vehicle_lane();  // an other_cars enters this lane once traffic exists
+      spawn_other_cars(*this);
       set_timer(car_timer, car_period());
       break;
     case service_car_timer:
-      choose_vehicle_lane();  // a service_cars enters this lane
+      spawn_service_cars(*this);
       set_timer(service_car_timer, period_with_speed(2, 5));
       break;
     case service_truck_timer:
-      choose_vehicle_lane();  // a service_trucks enters this lane
+      spawn_service_trucks(*this);
       set_timer(service_truck_timer, period_with_speed(4, 5));
       break;
     case semi_truck_timer:
-      choose_vehicle_lane();  // a tir_trucks enters this lane
+      spawn_tir_trucks(*this);
       set_timer(semi_truck_timer, period_with_speed(4, 8));
       break;
     case puddle_timer: {
-      choose_puddle_lane();  // an oil or water puddle (equal chance) enters at view width + 128
+      spawn_puddle(*this);
       // Half of a speed such as 10.35 rounds down: the longest gap is whole seconds.
       const int longest = std::max(3, static_cast<int>(std::floor(s.speed / 2)));
       set_timer(puddle_timer, engine::seconds(w.random().irandom_range(3, longest)));
       break;
     }
     case bus_timer:
-      choose_vehicle_lane();  // a car_bus enters this lane
+      spawn_car_bus(*this);
       set_timer(bus_timer, period_with_speed(4, 8));
       break;
     case limo_timer:
-      choose_vehicle_lane();  // a car_limo enters this lane
+      spawn_car_limo(*this);
       set_timer(limo_timer, period_with_speed(3, 8));
       break;
     case trailer_car_timer:
-      choose_vehicle_lane();  // an other_cars enters this lane and gets attach_trailer()
+      spawn_trailer_car(*this);
       set_timer(trailer_car_timer, period_with_speed(5, 10));
       break;
     case tick_timer:
       tick();
       break;
     case scenery_timer:
-      // The scenery props spawn and re-arm this timer once they exist.
+      spawn_scenery(*this);  // re-arms this timer itself
       break;
     case challenge_timer: {
       // check_challenges() runs here once the challenges exist.

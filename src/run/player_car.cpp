@@ -2,7 +2,10 @@
 
 #include "engine/kinds.h"
 #include "freeways/backgrounds.h"
+#include "freeways/env_father.h"
+#include "freeways/puddle.h"
 #include "run/car_catalogue.h"
+#include "run/car_father.h"
 #include "run/director.h"
 #include "state/audio.h"
 #include "state/game.h"
@@ -259,15 +262,30 @@ void player_car::roll_out() {
   device_active = 0;
   if (turning && spin == 0) set_timer(straighten_timer, 1);
   gspeed = backgrounds_speed(w, background, step_stop, true);
-  // Traffic switches to fixed emergency lights and drives off (right half +0.5, left half -0.6,
-  // wrecks -0.05 per frame); pickups and props gain step_stop, the props' re-sync timer stops.
+  // Whole vehicles ahead of the car drive off to the right, those behind fall back; wrecks
+  // slowly come to rest with the road.
+  const double half_view = w.view_width() / 2.0;
+  for (car_father* v : w.all<car_father>()) {
+    v->show_fixed_super_lights = 1;
+    const double dv = (v->alive && !v->exploded) ? (v->x > half_view ? 0.5 : -0.6) : -0.05;
+    v->set_hspeed(v->hspeed() + dv);
+  }
+  for (env_father* prop : w.all<env_father>()) {
+    prop->set_hspeed(prop->hspeed() + step_stop);
+    prop->set_timer(env_father::resync_timer, 0);
+  }
+  // Pickups gain step_stop too, once they exist.
   skid_lenght += std::fabs(gspeed);
   flash_alpha = std::max(0.0, flash_alpha - 1.0 / engine::F);
   if (gspeed >= -road_slack) {
     gspeed = backgrounds_speed(w, background, 0, false);
-    // Pickups and props stop (props marked as hit), every vehicle gets endgame = 1 and the
-    // menu_gameover page opens here once those kinds exist.
+    for (env_father* prop : w.all<env_father>()) {
+      prop->set_hspeed(0);
+      prop->hit = 1;
+    }
     stop = 0;
+    for (car_father* v : w.all<car_father>()) v->endgame = 1;
+    // Pickups stop, and the menu_gameover page opens here, once those kinds exist.
   }
 }
 
@@ -283,8 +301,10 @@ void player_car::revive() {
     set_timer(wreck_smoke_timer, 0);
   }
   gspeed = backgrounds_speed(w, background, -s.speed, false);
-  // Traffic, pickups and oil puddles take velocity -speed; the pause button and the slots are
-  // enabled again, once those kinds exist.
+  for (car_father* v : w.all<car_father>()) v->set_hspeed(-s.speed);
+  for (env_oilpuddle* oil : w.all<env_oilpuddle>()) oil->set_hspeed(-s.speed);
+  // Pickups take -speed too, and the pause button and the slots are enabled again, once they
+  // exist.
   skid_lenght = 0;
   if (engine_sound != -1) w.audio().set_pitch(engine_sound, pitch);
   if (director* d = w.first<director>()) d->rearm_after_revival();
