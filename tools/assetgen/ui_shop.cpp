@@ -321,8 +321,6 @@ const assetgen::Registrar reg([] {
     cairo_fill(cr);
   });
   add("badge_new", 104, 52, 52, 26, 1, [](cairo_t* cr, int) {
-    star_path(cr, 52, 26, 0, 0);
-    cairo_new_path(cr);
     rrect(cr, 4, 6, 96, 40, 12);
     fill_v(cr, 6, 46, hex(0xff7a5a), hex(0xd42b2b));
     outline(cr, 3);
