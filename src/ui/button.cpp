@@ -23,6 +23,7 @@ void open_and_turn_sign(engine::World& world, int id) {
 void button::on_create() {
   hit_width = sign_width;
   hit_height = sign_height;
+  sprite = world().assets().sprite("button");
 }
 
 void button::press() {

@@ -36,6 +36,7 @@ const list_range* range_of(const std::string& owner) {
 void button_arrow::on_create() {
   press_on_release = false;
   hit_width = hit_height = arrow_size;
+  sprite = world().assets().sprite("arrow");
 }
 
 void button_arrow::on_step() {

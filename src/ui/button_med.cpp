@@ -19,6 +19,7 @@ void button_med_back::on_create() {
   string_back = strings(world(), 20);
   hit_width = med_width;
   hit_height = med_height;
+  sprite = world().assets().sprite("button_med");
 }
 
 void button_med_back::press() {
@@ -44,6 +45,7 @@ void button_med_buy_tokens::on_create() {
   image_index = 1;
   hit_width = med_width;
   hit_height = med_height;
+  sprite = world().assets().sprite("button_med");
 }
 
 void button_med_buy_tokens::press() {

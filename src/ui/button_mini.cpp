@@ -35,6 +35,7 @@ void button_mini::on_create() {
   fade_y = 2;
   close = 0;
   hit_width = hit_height = mini_size;
+  sprite = world().assets().sprite("button_mini");
 }
 
 void button_mini::press() {
@@ -137,8 +138,8 @@ void button_mini::on_timer(int n) {
 void button_mini::on_draw(engine::Canvas& c) {
   if (sprite) draw_self(c);
   else draw_plate(c, x, y, mini_size, mini_size, c_mini_plate, image_alpha);
-  draw_small_icon(c, type, x, y, 1, engine::c_white, image_alpha);
-  if (show_disabled) draw_small_icon(c, 0, x, y, 1, engine::c_white, image_alpha);
+  draw_small_icon(world(), c, type, x, y, 1, engine::c_white, image_alpha);
+  if (show_disabled) draw_small_icon(world(), c, 0, x, y, 1, engine::c_white, image_alpha);
 }
 
 // The closing bars go over everything, so they are drawn with the end-of-frame overlay.

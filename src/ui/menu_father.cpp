@@ -10,12 +10,14 @@
 #include "ui/ui_draw.h"
 #include "ui/ui_widget.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
 
 void menu_father::on_create() {
   const double h = world().view_height();
+  depth = page_depth;
   offset = from_above() ? -h : h;
   auto& back = world().create<button_med_back>(128, offset + 59);
   back_button = &back;
@@ -40,6 +42,7 @@ void menu_father::on_remove() {
 void menu_father::add_object(engine::Instance& object, double rest_y) {
   objects_array.emplace_back(&object);
   rest_y_.push_back(rest_y);
+  object.depth = std::min(object.depth, depth - 1);
   object.y = offset + rest_y;
 }
 

@@ -19,6 +19,9 @@ namespace game {
 
 class button_med_back;
 
+// Pages stand in front of the scene; their widgets in front of them.
+inline constexpr double page_depth = -1000;
+
 class menu_father : public engine::Instance, public menu_page {
   VELQUORA_KIND(menu_father)
  public:

@@ -113,9 +113,10 @@ void msg_box::show_box() {
   if (main_offset == 0) enable_all_buttons(w, true);
 }
 
-void msg_box::move_buttons(double dy) {
+// The buttons stand 128 below the middle, plus the box's current offset.
+void msg_box::place_buttons() {
   for (auto* b : {btn1.get(), btn2.get()})
-    if (b) b->y += dy;
+    if (b) b->y = world().view_height() / 2.0 + 128 + main_offset;
 }
 
 void msg_box::close_box() {
@@ -143,14 +144,14 @@ void msg_box::on_timer(int n) {
     case slide_in_step:
       if (main_offset <= 0) break;
       if (main_offset <= main_offset_step) {
-        move_buttons(-main_offset);
         main_offset = 0;
+        place_buttons();
         bg_alpha = 0.6;
         enable_all_buttons(w, true);
       } else {
         main_offset -= main_offset_step;
         bg_alpha += bg_alpha_step;
-        move_buttons(-main_offset_step);
+        place_buttons();
         set_timer(slide_in_step, 1);
       }
       break;
@@ -158,7 +159,7 @@ void msg_box::on_timer(int n) {
       if (animated() && main_offset <= std::round(0.85 * w.view_height())) {
         main_offset += main_offset_step;
         bg_alpha -= bg_alpha_step;
-        move_buttons(main_offset_step);
+        place_buttons();
         set_timer(slide_out_step, 1);
       } else {
         remove();
@@ -212,28 +213,58 @@ void msg_box::on_draw(engine::Canvas& c) {
   } else {
     c.rectangle(0, 0, W, H, engine::c_black, 1, false);
   }
-  draw_post(c, post_pos_x1, post_pos_y + o, post_pos_y - side_b + 200);
-  draw_post(c, post_pos_x2, post_pos_y + o, post_pos_y - side_b + 200);
-  // The board: rim, inner field, and the tiled strips along its edges.
+  draw_post(w, c, post_pos_x1, post_pos_y + o, post_pos_y - side_b + 200);
+  draw_post(w, c, post_pos_x2, post_pos_y + o, post_pos_y - side_b + 200);
   const double l = side_l, t = side_t + o, r = side_r, b = side_b + o;
-  c.rectangle(l - 4, t - 4, r + 4, b + 4, c_outline, 1, false);
-  c.rectangle(l, t, r, b, c_rim, 1, false);
-  c.rectangle(l + 10, t + 10, r - 10, b - 10, c_board, 1, false);
-  for (int k = 0; k < static_cast<int>(rap_w); ++k) {
-    const double tx = l + 32 + 32.0 * k;
-    c.rectangle(tx + 2, t + 12, tx + 30, t + 18, c_board_light, 0.6, false);
-    c.rectangle(tx + 2, b - 18, tx + 30, b - 12, c_board_light, 0.6, false);
+  if (!draw_board_art(w, c, l, t)) {
+    // The board in shapes: rim, inner field, and strips along its edges.
+    c.rectangle(l - 4, t - 4, r + 4, b + 4, c_outline, 1, false);
+    c.rectangle(l, t, r, b, c_rim, 1, false);
+    c.rectangle(l + 10, t + 10, r - 10, b - 10, c_board, 1, false);
+    for (int k = 0; k < static_cast<int>(rap_w); ++k) {
+      const double tx = l + 32 + 32.0 * k;
+      c.rectangle(tx + 2, t + 12, tx + 30, t + 18, c_board_light, 0.6, false);
+      c.rectangle(tx + 2, b - 18, tx + 30, b - 12, c_board_light, 0.6, false);
+    }
+    for (int k = 0; k < static_cast<int>(rap_h); ++k) {
+      const double ty = t + 32 + 32.0 * k;
+      c.rectangle(l + 12, ty + 2, l + 18, ty + 30, c_board_light, 0.6, false);
+      c.rectangle(r - 18, ty + 2, r - 12, ty + 30, c_board_light, 0.6, false);
+    }
+    for (double cx : {l + 16, r - 16})
+      for (double cy : {t + 16, b - 16}) c.circle(cx, cy, 6, c_outline, 1, false);
   }
-  for (int k = 0; k < static_cast<int>(rap_h); ++k) {
-    const double ty = t + 32 + 32.0 * k;
-    c.rectangle(l + 12, ty + 2, l + 18, ty + 30, c_board_light, 0.6, false);
-    c.rectangle(r - 18, ty + 2, r - 12, ty + 30, c_board_light, 0.6, false);
-  }
-  for (double cx : {l + 16, r - 16})
-    for (double cy : {t + 16, b - 16}) c.circle(cx, cy, 6, c_outline, 1, false);
   auto style = ui_text(40);
   style.wrap_width = size_w - 64;
   c.text(text, text_offset_x, text_offset_y + o, style);
+}
+
+// Background and gloss stretched over the whole board; the edge tile (a top edge) turned into
+// place along each side; the corner tile (top left) mirrored into each corner.
+bool msg_box::draw_board_art(engine::World& w, engine::Canvas& c, double l, double t) const {
+  const auto* bg = ui_art(w, "msgbox_bg");
+  const auto* overlay = ui_art(w, "msgbox_overlay");
+  const auto* edge = ui_art(w, "msgbox_edge");
+  const auto* corner = ui_art(w, "msgbox_corner");
+  if (!bg || !overlay || !edge || !corner) return false;
+  const double tiles_w = rap_w + 2, tiles_h = rap_h + 2, r = l + 32 * tiles_w, b = t + 32 * tiles_h;
+  c.sprite_stretched(*bg, 0, l, t, 32 * tiles_w, 32 * tiles_h);
+  c.sprite_stretched(*overlay, 0, l, t, 32 * tiles_w, 32 * tiles_h);
+  for (int k = 0; k < static_cast<int>(rap_w); ++k) {
+    const double tx = l + 32 + 32.0 * k;
+    c.sprite(*edge, 0, tx, t);
+    c.sprite(*edge, 0, tx + 32, b, 1, 1, 180);
+  }
+  for (int k = 0; k < static_cast<int>(rap_h); ++k) {
+    const double ty = t + 32 + 32.0 * k;
+    c.sprite(*edge, 0, l, ty + 32, 1, 1, 90);
+    c.sprite(*edge, 0, r, ty, 1, 1, 270);
+  }
+  c.sprite(*corner, 0, l, t);
+  c.sprite(*corner, 0, r, t, -1, 1);
+  c.sprite(*corner, 0, l, b, 1, -1);
+  c.sprite(*corner, 0, r, b, -1, -1);
+  return true;
 }
 
 void msg_box::on_touch_released(const engine::Touch& t) { touch_feedback(world(), t.x, t.y); }
@@ -289,6 +320,7 @@ void msg_button::on_create() {
   depth = box_depth - 1;
   hit_width = button_width;
   hit_height = button_height;
+  sprite = world().assets().sprite("msg_button");
 }
 
 void msg_button::press() {

@@ -61,7 +61,8 @@ class msg_box : public engine::Instance {
   bool animated() const { return vquality > 0; }
 
  private:
-  void move_buttons(double dy);
+  void place_buttons();
+  bool draw_board_art(engine::World& w, engine::Canvas& c, double l, double t) const;
   // Everything but the box, its buttons and the achievement pop-ups.
   void suspend_beneath();
 };

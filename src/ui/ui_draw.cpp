@@ -28,7 +28,12 @@ void outlined_box(engine::Canvas& c, double x1, double y1, double x2, double y2,
   box(c, x1, y1, x2, y2, fill, alpha);
 }
 
+// Pictures of the stat-icon sheet.
+enum stat_icon { stat_token = 0, stat_car = 1 };
+
 }  // namespace
+
+const engine::Sprite* ui_art(engine::World& world, const char* name) { return world.assets().sprite(name); }
 
 engine::TextStyle ui_text(int size, engine::HAlign h, int color, const char* font) {
   engine::TextStyle s;
@@ -40,16 +45,51 @@ engine::TextStyle ui_text(int size, engine::HAlign h, int color, const char* fon
   return s;
 }
 
-void draw_page_panel(engine::World& world, engine::Canvas& c, const page_frame_art& art) {
+namespace {
+
+// The frame from the interface art: panel and title bar stretched, border tiles repeated, the
+// right-hand pieces mirrored.
+bool draw_page_panel_art(engine::World& world, engine::Canvas& c, const page_frame_art& art) {
+  const auto* panel = ui_art(world, "page_panel");
+  const auto* overlay = ui_art(world, "page_panel_overlay");
+  const auto* bar = ui_art(world, "page_title_bar");
+  const auto* separator = ui_art(world, "page_separator");
+  const auto* border = ui_art(world, "page_border");
+  const auto* corner = ui_art(world, "page_corner");
+  if (!panel || !bar || !separator || !border || !corner) return false;
   const double w = world.view_width(), h = world.view_height(), o = art.offset;
-  box(c, 0, o, w, o + h, c_panel, 0.97);
+  c.sprite_stretched(*panel, 0, 0, o, w, h);
+  if (overlay) c.sprite_stretched(*overlay, 0, 0, o, w, h);
+  c.sprite_stretched(*bar, 0, 32, o + 12, w - 64, 96);
+  if (!art.title.empty()) c.text(art.title, w / 2, o + 60, ui_text(48));
+  c.sprite_stretched(*separator, 0, 32, o + 96, w - 64, 32);
+  c.sprite_stretched(*separator, 0, 32, o + h - 96, w - 64, 32);
+  const int tiles = static_cast<int>(std::ceil(art.size_h));
+  for (int k = 0; k < tiles; ++k) {
+    const double ty = o + 32 + 32.0 * k;
+    c.sprite(*border, 0, 0, ty);
+    c.sprite(*border, 0, w, ty, -1, 1);
+  }
+  c.sprite(*corner, 0, 0, o);
+  c.sprite(*corner, 0, w, o, -1, 1);
+  c.sprite(*corner, 0, 0, o + h, 1, -1);
+  c.sprite(*corner, 0, w, o + h, -1, -1);
+  return true;
+}
+
+}  // namespace
+
+void draw_page_panel(engine::World& world, engine::Canvas& c, const page_frame_art& art) {
+  if (draw_page_panel_art(world, c, art)) return;
+  const double w = world.view_width(), h = world.view_height(), o = art.offset;
+  box(c, 0, o, w, o + h, c_panel);
   // Title bar and its separator.
   box(c, 32, o + 24, w - 32, o + 96, c_panel_light);
   if (!art.title.empty()) c.text(art.title, w / 2, o + 60, ui_text(48));
   outlined_box(c, 32, o + 99, w - 32, o + 125, c_bar);
   box(c, 32, o + 118, w - 32, o + 125, c_bar_dark);
   // Lower separator.
-  outlined_box(c, 32, o + h - 96 - 10, w - 32, o + h - 96 + 10, c_bar);
+  outlined_box(c, 32, o + h - 93, w - 32, o + h - 67, c_bar);
   // Side borders of 32-pixel tiles, corners mirrored into place.
   const int tiles = static_cast<int>(std::ceil(art.size_h));
   for (int k = 0; k < tiles; ++k) {
@@ -70,12 +110,17 @@ void draw_page_panel(engine::World& world, engine::Canvas& c, const page_frame_a
 void draw_status_row(engine::World& world, engine::Canvas& c, double offset, int tokens) {
   auto& s = state(world);
   const double w = world.view_width(), y = offset + world.view_height() - 42;
-  draw_token_icon(c, 128, y, 16);
+  const auto* stats = ui_art(world, "icons_stat");
+  if (stats) c.sprite(*stats, stat_token, 128, y, 0.6, 0.6);
+  else draw_token_icon(c, 128, y, 16);
   c.text(format_real(tokens, 0, true, world.services().locale()), 163, y, ui_text(28, engine::HAlign::left));
-  // A small car seen from above.
   const double mx = w / 2;
-  outlined_box(c, mx - 70, y - 10, mx - 30, y + 10, rgb(220, 60, 60));
-  box(c, mx - 50, y - 7, mx - 40, y + 7, rgb(150, 210, 240));
+  if (stats) {
+    c.sprite(*stats, stat_car, mx - 50, y, 0.6, 0.6);
+  } else {  // a small car seen from above
+    outlined_box(c, mx - 70, y - 10, mx - 30, y + 10, rgb(220, 60, 60));
+    box(c, mx - 50, y - 7, mx - 40, y + 7, rgb(150, 210, 240));
+  }
   c.text(std::to_string(s.cars_owned.size()) + "/" + std::to_string(s.cars.size()), mx - 18, y,
          ui_text(28, engine::HAlign::left));
   if (s.selected_pwrup > 0) {
@@ -131,6 +176,13 @@ void draw_token_icon(engine::Canvas& c, double x, double y, double r) {
   c.circle(x, y, r * 0.62, rgb(200, 140, 20), 1, true);
 }
 
+void draw_post(engine::World& world, engine::Canvas& c, double x, double base_y, double height) {
+  if (const auto* post = ui_art(world, "hud_post"))
+    c.sprite_stretched(*post, 0, x - post->width / 2.0, base_y - height, post->width, height);
+  else
+    draw_post(c, x, base_y, height);
+}
+
 void draw_post(engine::Canvas& c, double x, double base_y, double height) {
   box(c, x - 9, base_y - height, x + 9, base_y, c_outline);
   box(c, x - 6, base_y - height, x + 6, base_y, rgb(150, 156, 170));
@@ -149,6 +201,20 @@ void draw_arrow(engine::Canvas& c, double x, double y, double size, double angle
   };
   tri(0.5 + 4 / size, c_outline);
   tri(0.5, color);
+}
+
+void draw_arrow_art(engine::World& world, engine::Canvas& c, double x, double y, double scale, double angle, int color,
+                    double alpha) {
+  if (const auto* arrow = ui_art(world, "arrow")) c.sprite(*arrow, 0, x, y, scale, scale, angle, color, alpha);
+  else draw_arrow(c, x, y, 64 * scale, angle, color, alpha);
+}
+
+void draw_small_icon(engine::World& world, engine::Canvas& c, int icon, double x, double y, double scale, int color,
+                     double alpha) {
+  if (const auto* sheet = ui_art(world, "icons_small"); sheet && icon >= 0 && icon < sheet->frame_count())
+    c.sprite(*sheet, icon, x, y, scale, scale, 0, color, alpha);
+  else
+    draw_small_icon(c, icon, x, y, scale, color, alpha);
 }
 
 void draw_small_icon(engine::Canvas& c, int icon, double x, double y, double scale, int color, double alpha) {

@@ -35,10 +35,19 @@ void draw_plate(engine::Canvas& c, double x, double y, double w, double h, int f
 void draw_sign(engine::Canvas& c, double x, double y, double w, double h, bool arrow, bool mirrored, double alpha = 1);
 // The small-icon sheet: cross 0, challenges 1, video 2, unit 3, effects 4, music 5, settings 6,
 // home 7, achievements 8, details 9, language 10.
+void draw_small_icon(engine::World& world, engine::Canvas& c, int icon, double x, double y, double scale, int color,
+                     double alpha = 1);
+// The same drawn with shapes only.
 void draw_small_icon(engine::Canvas& c, int icon, double x, double y, double scale, int color, double alpha = 1);
 // A triangular arrow pointing along `angle` (0 right, 90 up).
 void draw_arrow(engine::Canvas& c, double x, double y, double size, double angle, int color, double alpha);
+// The interface's arrow image pointing along `angle`, scaled; shapes while it is missing.
+void draw_arrow_art(engine::World& world, engine::Canvas& c, double x, double y, double scale, double angle, int color,
+                    double alpha);
+// The interface image of this name, or nullptr.
+const engine::Sprite* ui_art(engine::World& world, const char* name);
 void draw_token_icon(engine::Canvas& c, double x, double y, double r);
+void draw_post(engine::World& world, engine::Canvas& c, double x, double base_y, double height);
 void draw_post(engine::Canvas& c, double x, double base_y, double height);
 
 }  // namespace game

@@ -104,9 +104,9 @@ void ui_scrollbar_text_h::apply_setting() {
 void ui_scrollbar_text_h::on_draw(engine::Canvas& c) {
   const int color = disabled ? c_grey : engine::c_white;
   const int sheet_icon = type >= 0 && type < 5 ? type_icons[type] : icon;
-  draw_small_icon(c, sheet_icon, 64, y, 0.8, color);
-  if (show_right) draw_arrow(c, x + 192, y, 64 * 0.8, 0, color, 1);
-  if (show_left) draw_arrow(c, x - 192, y, 64 * 0.8, 180, color, 1);
+  draw_small_icon(world(), c, sheet_icon, 64, y, 0.8, color);
+  if (show_right) draw_arrow_art(world(), c, x + 192, y, 0.8, 0, color, 1);
+  if (show_left) draw_arrow_art(world(), c, x - 192, y, 0.8, 180, color, 1);
   auto t = ui_text(28, engine::HAlign::left, color);
   t.wrap_width = x - 320;
   t.line_height = 42;
