@@ -44,7 +44,7 @@ class button_pause : public ui_widget {
   void press() override;
   // The director's hud_fade_out: fade out over 0.5 s and go (at quality 0 it stays).
   void hud_fade_out();
-  bool snapshot_pending() const { return timer(snapshot_timer) > 0; }
+  bool snapshot_pending() const { return engine::Instance::timer(snapshot_timer) > 0; }
 
  private:
   void pause_run();
