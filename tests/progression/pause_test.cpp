@@ -1,0 +1,125 @@
+#include "progression_fixture.h"
+#include "run/pause.h"
+#include "ui/button.h"
+#include "ui/button_mini.h"
+
+namespace {
+
+using game::button_pause;
+using game::menu_pause;
+
+class Pause : public test::ProgressionTest {
+ protected:
+  // The pause button as the director places it.
+  button_pause& pause_button() {
+    if (auto* b = h.world().first<button_pause>()) return *b;
+    return h.world().create<button_pause>(56, h.world().view_height() - 56);
+  }
+  // Drive-in done: the car enables the button.
+  button_pause& ready(int quality) {
+    start_run("set vquality " + std::to_string(quality) + "\n");
+    button_pause& b = pause_button();
+    drive_in();
+    b.disabled = 0;
+    return b;
+  }
+};
+
+TEST_F(Pause, pressing_during_the_drive_in_does_nothing) {
+  start_run();
+  button_pause& b = pause_button();
+  frames(30);
+  b.press();
+  frames(2);
+  EXPECT_EQ(b.paused, 0);
+  EXPECT_FALSE(h.world().exists<menu_pause>());
+}
+
+TEST_F(Pause, going_to_the_background_pauses_and_the_run_stays_paused) {
+  button_pause& b = ready(3);
+  ASSERT_EQ(h.run("background\nframes 2\n").error, "");
+  EXPECT_EQ(b.paused, 1);
+  ASSERT_TRUE(h.world().exists<menu_pause>());
+  const double speed = state().speed;
+  const int play_time = dir()->play_time;
+  frames(300);
+  EXPECT_EQ(b.paused, 1);
+  EXPECT_TRUE(dir()->suspended());
+  EXPECT_TRUE(car()->suspended());
+  EXPECT_EQ(dir()->play_time, play_time);
+  EXPECT_DOUBLE_EQ(state().speed, speed);
+  EXPECT_DOUBLE_EQ(h.world().layers()[0].hspeed, 0);
+  // A second background notice while paused changes nothing; the back key resumes.
+  ASSERT_EQ(h.run("background\nframes 1\nkey back\n").error, "");
+  EXPECT_EQ(b.paused, 0);
+  EXPECT_FALSE(h.world().exists<menu_pause>());
+  EXPECT_FALSE(dir()->suspended());
+  frames(1);
+  EXPECT_DOUBLE_EQ(h.world().layers()[0].hspeed, -state().speed);
+}
+
+TEST_F(Pause, the_snapshot_is_taken_only_from_quality_two) {
+  struct Case {
+    int quality;
+    bool snapshot;
+  } cases[] = {{0, false}, {1, false}, {2, true}, {3, true}};
+  for (const Case& c : cases) {
+    button_pause& b = ready(c.quality);
+    b.press();
+    EXPECT_EQ(b.paused, c.snapshot ? 0 : 1) << c.quality;
+    frames(2);
+    EXPECT_EQ(b.paused, 1) << c.quality;
+    EXPECT_EQ(b.surf >= 0 && h.world().canvas().surface_exists(b.surf), c.snapshot) << c.quality;
+    EXPECT_EQ(b.image_index, 2);
+    b.press();
+    EXPECT_EQ(b.surf, -1) << c.quality;
+    EXPECT_EQ(b.image_index, 0);
+  }
+}
+
+TEST_F(Pause, the_menu_has_six_live_controls_and_the_music_plays_on_muffled) {
+  button_pause& b = ready(3);
+  ASSERT_GE(state().musicid, 0);
+  b.press();
+  frames(2);
+  auto* menu = h.world().first<menu_pause>();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->controls.size(), 6u);
+  for (auto& c : menu->controls) {
+    ASSERT_TRUE(c.get());
+    EXPECT_FALSE(c->suspended());
+    EXPECT_EQ(dynamic_cast<game::ui_widget*>(c.get())->disabled, 0);
+  }
+  auto& audio = h.world().audio();
+  frames(20);
+  EXPECT_TRUE(audio.is_playing(state().musicid));
+  EXPECT_NEAR(audio.gain(state().musicid), 0.4 * state().music / 10.0, 1e-9);
+  EXPECT_DOUBLE_EQ(audio.pitch(state().musicid), 0.7);
+  // RESUME GAME presses the pause button.
+  dynamic_cast<game::button*>(menu->controls[0].get())->press();
+  EXPECT_EQ(b.paused, 0);
+  frames(20);
+  EXPECT_NEAR(audio.gain(state().musicid), state().music / 10.0, 1e-9);
+  EXPECT_DOUBLE_EQ(audio.pitch(state().musicid), 1);
+  EXPECT_TRUE(h.world().all<game::button_mini>().empty());
+}
+
+TEST_F(Pause, play_again_closes_the_curtain_and_starts_a_new_run) {
+  start_run();
+  const int first = dir()->id();
+  auto& curtain = h.world().create<game::close_to_black>(0, 0);
+  int closed_at = 0, n = 0;
+  while (h.world().first<game::director>() && h.world().first<game::director>()->id() == first && n < 200) {
+    frames(1);
+    ++n;
+    if (!closed_at && !curtain.removed() && curtain.open) closed_at = n;
+  }
+  EXPECT_NEAR(closed_at, 29, 1);
+  EXPECT_NEAR(n - closed_at, 20, 2);
+  ASSERT_NE(dir(), nullptr);
+  EXPECT_NE(dir()->id(), first);
+  EXPECT_DOUBLE_EQ(state().speed, 10);
+  EXPECT_EQ(car()->start, 1);
+}
+
+}  // namespace
