@@ -1,7 +1,8 @@
 #include "app/scenes.h"
 
-#include "app/demo_scene.h"
 #include "run/director.h"
+#include "ui/game_start.h"
+#include "ui/intro_logo.h"
 
 namespace app {
 
@@ -9,9 +10,11 @@ namespace {
 const char* const scene_names[] = {"menu_scene", "run_scene", "intro_scene"};
 }
 
-// Until the menus land, menu_scene and intro_scene run the runtime demo.
 void define_scenes(engine::World& world) {
-  for (const char* name : scene_names) world.define_scene(name, setup_demo_scene);
+  // The main-menu host reads the save on its first creation and builds the menus.
+  world.define_scene("menu_scene", [](engine::World& w) { w.create<game::game_start>(0, 0); });
+  // The first start: the maker's logo, then the mascot's introduction.
+  world.define_scene("intro_scene", [](engine::World& w) { w.create<game::logo>(0, 0); });
   // A run starts with one director; it builds everything else of the run.
   world.define_scene("run_scene", [](engine::World& w) { w.create<game::director>(0, 0); });
 }

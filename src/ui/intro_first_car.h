@@ -1,0 +1,28 @@
+// The three first cars offered in the intro. They drop in from above, and a press makes that
+// car the player's only one; then all three fly out and the intro moves on. A press on another
+// while they fly out changes the choice: the last press wins.
+#pragma once
+
+#include "engine/instance.h"
+
+namespace game {
+
+class button_first_car : public engine::Instance {
+  VELQUORA_KIND(button_first_car)
+ public:
+  enum timer { stop = 0, gone = 1 };
+
+  int type = 0;  // 0 "i5000", 1 "Clever", 2 "Smally"
+
+  void on_create() override;
+  void on_timer(int n) override;
+  void on_touch_released(const engine::Touch& t) override;
+  void on_draw(engine::Canvas& c) override;
+  void fields(engine::Fields& f) override;
+  bool call_handler(const std::string& name) override;
+
+  void press();
+  const char* car_name() const;
+};
+
+}  // namespace game

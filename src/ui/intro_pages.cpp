@@ -1,0 +1,214 @@
+#include "ui/intro_pages.h"
+
+#include "engine/kinds.h"
+#include "engine/world.h"
+#include "persistence/save_data.h"
+#include "shops/wallet.h"
+#include "state/game.h"
+#include "text/strings.h"
+#include "ui/intro_first_car.h"
+#include "ui/intro_mascot_art.h"
+
+namespace game {
+
+namespace {
+constexpr int first_text = 400;
+constexpr int page_count = 6;
+constexpr int choice_page = 4, gift_page = 5;
+constexpr int gift = 150;
+constexpr int talk_moves = 55;
+}  // namespace
+
+std::string typed_one_more(const std::string& shown, const std::string& text) {
+  size_t n = shown.size();
+  if (n >= text.size()) return text;
+  ++n;
+  while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
+  return text.substr(0, n);
+}
+
+void intro::on_create() {
+  auto& w = world();
+  x = w.view_width() / 2.0;
+  y = w.view_height() / 2.0 - 128;
+  image_alpha = 0;
+  text_string.clear();
+  for (int k = 0; k < page_count; ++k) text_string.push_back(strings(w, first_text + k));
+  font = w.view_width() < 1280 ? 2 : 3;
+  set_timer(fade_in, 1);
+}
+
+void intro::on_timer(int n) {
+  auto& w = world();
+  switch (n) {
+    case fade_in:
+      image_alpha += alpha_step;
+      if (image_alpha >= 1 - 1e-9) {
+        image_alpha = 1;
+        set_timer(mouth_move, engine::seconds(0.5));
+        set_timer(typing, engine::seconds(0.5));
+        set_timer(eyes, engine::seconds(3));
+      } else {
+        set_timer(fade_in, 1);
+      }
+      break;
+    case typing: {
+      const std::string& text = text_string[static_cast<size_t>(page)];
+      if (viewed_string.size() < text.size()) {
+        viewed_string = typed_one_more(viewed_string, text);
+        texting = 1;
+        set_timer(typing, 2);
+      } else {
+        texting = 0;
+        enabled = 1;
+        if (page != choice_page) set_timer(tap_hint, engine::seconds(7));
+      }
+      break;
+    }
+    case mouth_move:
+      ++talktime;
+      mouth = next_mouth(mouth);
+      if (talktime >= talk_moves) mouth = 0;
+      else set_timer(mouth_move, engine::seconds(0.1));
+      break;
+    case eyes:
+      eye = eye ? 0 : 1;
+      set_timer(eyes, eye ? engine::seconds(0.1) : engine::seconds(5));
+      break;
+    case tap_hint:
+      show_tap = 1;
+      tap = tap ? 0 : 1;
+      set_timer(tap_hint, engine::seconds(0.5));
+      break;
+    case page_change:
+      alpha_text -= 0.025;
+      if (alpha_text <= 1e-9) {
+        ++page;
+        viewed_string.clear();
+        alpha_text = 1;
+        set_timer(typing, 1);
+      } else {
+        set_timer(page_change, 1);
+      }
+      break;
+    default:
+      (void)w;
+      break;
+  }
+}
+
+void intro::hide_tap_hint() {
+  set_timer(tap_hint, 0);
+  show_tap = 0;
+}
+
+void intro::on_touch_released(const engine::Touch&) {
+  if (finished_) return;
+  if (enabled) {
+    if (page == choice_page) return;
+    if (page == gift_page) {
+      finish();
+      return;
+    }
+    if (page == choice_page - 1) show_first_cars();
+    enabled = 0;
+    alpha_text = 1;
+    talktime = 0;
+    set_timer(page_change, 1);
+    set_timer(mouth_move, 40);
+    hide_tap_hint();
+  } else if (texting) {
+    set_timer(typing, 0);
+    texting = 0;
+    viewed_string = text_string[static_cast<size_t>(page)];
+    talktime = talk_moves;
+    set_timer(tap_hint, engine::seconds(10));
+    enabled = 1;
+  }
+}
+
+void intro::on_key_released(engine::Key k) {
+  if (k != engine::Key::back || !enabled || page <= 0 || finished_) return;
+  if (page == choice_page) {
+    x = world().view_width() / 2.0;
+    for (auto* b : world().all<button_first_car>()) b->remove();
+  } else if (page == gift_page) {
+    show_first_cars();
+  }
+  texting = 0;
+  enabled = 0;
+  --page;
+  viewed_string.clear();
+  set_timer(typing, 1);
+  talktime = 0;
+  set_timer(mouth_move, 10);
+  hide_tap_hint();
+}
+
+void intro::show_first_cars() {
+  auto& w = world();
+  const double W = w.view_width();
+  x = 0.2 * W;
+  const double fractions[] = {0.45, 0.65, 0.85};
+  for (int t = 0; t < 3; ++t) {
+    auto& b = w.create<button_first_car>(fractions[t] * W, y);
+    b.type = t;
+  }
+}
+
+void intro::after_first_car() {
+  x = world().view_width() / 2.0;
+  set_timer(page_change, 1);
+  talktime = 0;
+  set_timer(mouth_move, 40);
+  hide_tap_hint();
+  enabled = 0;
+}
+
+// The gift is given once: the tap that gives it leaves the scene.
+void intro::finish() {
+  finished_ = true;
+  enabled = 0;
+  auto& w = world();
+  auto& s = state(w);
+  change_tokens(w, gift, true);
+  if (!s.cars_owned.empty()) save_data(w).save_first_car(s.cars_owned.front());
+  w.goto_scene("menu_scene");
+}
+
+void intro::on_draw(engine::Canvas& c) {
+  auto& w = world();
+  const double W = w.view_width(), H = w.view_height();
+  draw_mascot(w, c, x, y, eye, mouth, image_alpha);
+  draw_text_box(w, c, 32, H - 320, W - 32, H - 32, 1);
+  c.text(viewed_string, 64, H - 300, mascot_text_style(font, W - 128, alpha_text));
+  if (show_tap) draw_tap_hint(w, c, W - 89, H - 89, tap, 1);
+  draw_screen_border(w, c, H / 32.0 - 2);
+}
+
+void intro::fields(engine::Fields& f) {
+  f("alpha_step", alpha_step);
+  f("text_string", text_string);
+  f("page", page);
+  f("viewed_string", viewed_string);
+  f("texting", texting);
+  f("enabled", enabled);
+  f("alpha_text", alpha_text);
+  f("mouth", mouth);
+  f("talktime", talktime);
+  f("eye", eye);
+  f("tap", tap);
+  f("show_tap", show_tap);
+  f("font", font);
+}
+
+bool intro::call_handler(const std::string& name) {
+  if (name == "show_first_cars" || name == "u0") show_first_cars();
+  else if (name == "after_first_car" || name == "u1") after_first_car();
+  else return false;
+  return true;
+}
+
+VELQUORA_REGISTER_KIND(intro)
+
+}  // namespace game
