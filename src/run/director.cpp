@@ -3,6 +3,12 @@
 #include "engine/kinds.h"
 #include "freeways/backgrounds.h"
 #include "freeways/scenery.h"
+#include "powerups/powerups.h"
+#include "progression/achievements.h"
+#include "progression/challenges.h"
+#include "run/pause.h"
+#include "shops/wallet.h"
+#include "ui/back_stack.h"
 #include "run/player_car.h"
 #include "run/traffic_spawn.h"
 #include "state/audio.h"
@@ -23,18 +29,6 @@ bool speed_is(double speed, double threshold) { return std::fabs(speed - thresho
 player_car* player(engine::World& w) { return w.first<player_car>(); }
 
 }  // namespace
-
-std::vector<double> powerup_slot_ys(int count) {
-  switch (count) {
-    case 1: return {360};
-    case 2: return {420, 300};
-    case 3: return {480, 360, 240};
-    case 4: return {540, 420, 300, 180};
-    default: return {};
-  }
-}
-
-int preset_slot_type(int pwr) { return pwr < 15 ? 2 : (pwr <= 23 ? 3 : 4); }
 
 void director::on_create() {
   auto& w = world();
@@ -62,17 +56,15 @@ void director::on_create() {
   gear_time = 0;
 
   player_car& car = w.create<player_car>(player_x, 360);
-  // The pause button (56, view height - 56) and the back-navigation object, inactive until the
-  // pause menu wakes it, are created here once the pause controls exist.
+  w.create<button_pause>(56, w.view_height() - 56);
+  // The page stack's keeper sleeps until the pause menu wakes it.
+  w.create<back_stack>(0, 0).suspend();
 
   hud_alpha = 0;
   s.play_time = 0;
   max_health = car.max_health;
 
-  // One power-up slot (button_pwrup at x 64) per y below; the first one created takes the preset
-  // (empty 0, pwr selected_pwrup, type preset_slot_type(), predefined 1) once slots exist.
-  const std::vector<double> slot_ys = powerup_slot_ys(car.powerups);
-  (void)slot_ys;
+  create_powerup_slots(w, car.powerups, s.selected_pwrup);
 
   normal_car = 1;
   power_ups_health = 0;
@@ -129,7 +121,7 @@ void director::on_timer(int n) {
   auto& s = state(w);
   switch (n) {
     case pickup_timer:
-      // A pwup pickup enters the road here once pickups exist.
+      create_pickup(w);
       set_timer(pickup_timer, engine::seconds(w.random().irandom_range(4, 16)));
       break;
     case car_timer:
@@ -174,7 +166,7 @@ void director::on_timer(int n) {
       spawn_scenery(*this);  // re-arms this timer itself
       break;
     case challenge_timer: {
-      // check_challenges() runs here once the challenges exist.
+      check_challenges(*this);
       static constexpr double period[4] = {1, 0.8, 0.5, 0.1};
       set_timer(challenge_timer, engine::seconds(period[std::clamp(vquality, 0, 3)]));
       break;
@@ -255,11 +247,6 @@ void director::on_step() {
   if (s.health <= 0) s.play_time = play_time;
 }
 
-void director::on_background() {
-  // While the car has health, this presses the pause button (unless it is paused already) once
-  // the pause controls exist.
-}
-
 void director::on_key_pressed(engine::Key k) {
   if (k == engine::Key::ctrl) show_cursor = 1;
 }
@@ -267,18 +254,19 @@ void director::on_key_pressed(engine::Key k) {
 void director::on_key_released(engine::Key k) {
   if (k == engine::Key::ctrl) show_cursor = 0;
   if (!world().services().debug_run()) return;
-  // Debug keys: T adds 10000 tokens through change_tokens(); P drops a pwup pickup with power-up
-  // 25 of type 4. Both land with the wallet and the pickups.
+  if (k == engine::Key::t) change_tokens(world(), 10000, true);
+  if (k == engine::Key::p) create_debug_pickup(world());
 }
 
 void director::hud_fade_out() {
   animation = -1;
-  // The pause button and the power-up slots get animation -1 here too once they exist.
+  for (button_pause* b : world().all<button_pause>()) b->hud_fade_out();
+  slots_fade_out(world());
 }
 
 void director::count_repair() {
   ++repair_use;
-  // At exactly 10, achievement(2) unlocks here unless it already is, once achievements exist.
+  if (repair_use == 10) unlock_achievement_once(world(), 2);
 }
 
 namespace {

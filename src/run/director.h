@@ -61,7 +61,7 @@ class director : public engine::Instance {
   void on_draw_end(engine::Canvas& c) override;
   void on_key_pressed(engine::Key k) override;
   void on_key_released(engine::Key k) override;
-  void on_background() override;
+  // The pause button takes the background notice itself while the car has health.
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 
@@ -85,10 +85,5 @@ class director : public engine::Instance {
  private:
   void tick();
 };
-
-// y of the power-up slots, lowest on screen first (creation order).
-std::vector<double> powerup_slot_ys(int count);
-// The slot type a preset power-up number takes.
-int preset_slot_type(int pwr);
 
 }  // namespace game

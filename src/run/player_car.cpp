@@ -4,6 +4,11 @@
 #include "freeways/backgrounds.h"
 #include "freeways/env_father.h"
 #include "freeways/puddle.h"
+#include "powerups/powerups.h"
+#include "progression/challenges.h"
+#include "progression/menu_gameover.h"
+#include "progression/save_life.h"
+#include "run/pause.h"
 #include "run/car_catalogue.h"
 #include "run/car_father.h"
 #include "run/director.h"
@@ -106,6 +111,8 @@ void player_car::on_remove() {
 
 bool player_car::health_left() const { return state(*this).health > 0; }
 
+void player_car::sober_up_drunk() { sober_up(world()); }
+
 void player_car::on_step() {
   auto& w = world();
   auto& s = state(w);
@@ -120,7 +127,7 @@ void player_car::on_step() {
     if (x >= player_x) {
       x = player_x;
       start = 0;
-      // The pause button is enabled here once the pause controls exist.
+      for (button_pause* b : w.all<button_pause>()) b->disabled = 0;
     }
   }
 
@@ -233,20 +240,21 @@ void player_car::take_hit() {
     return;
   }
   if (s.health != 1) return;
-  // With tokens >= 1000 the save_life offer is created first, once it exists.
+  if (s.tokens >= save_life_price) w.create<save_life>(0, 0);
   stop = 1;
   game_over = 1;
   flash_alpha = 1;
   step_stop = s.speed / (5.0 * engine::F);
-  // Active shields get deactivate = 1 here once they exist.
+  deactivate_shields(w);
   set_timer(alarm_timer, engine::seconds(0.5));
   set_timer(damage_smoke_timer, 0);
   alarmlights = 1;
   if (d)
     for (int t = 0; t < engine::timer_count; ++t) d->set_timer(t, 0);
   s.health = 0;
-  // The pause button and the power-up slots are disabled, and an open challenge popup told to
-  // close, here once they exist.
+  for (button_pause* b : w.all<button_pause>()) b->disabled = 1;
+  set_slots_disabled(w, 1);
+  close_challenge_popups(w);
   skid_lenght = 0;
   if (engine_sound != -1) w.audio().set_pitch(engine_sound, 0.2);
   play_audio(w, false, 17, 100, false);
@@ -274,7 +282,7 @@ void player_car::roll_out() {
     prop->set_hspeed(prop->hspeed() + step_stop);
     prop->set_timer(env_father::resync_timer, 0);
   }
-  // Pickups gain step_stop too, once they exist.
+  add_pickups_speed(w, step_stop);
   skid_lenght += std::fabs(gspeed);
   flash_alpha = std::max(0.0, flash_alpha - 1.0 / engine::F);
   if (gspeed >= -road_slack) {
@@ -283,9 +291,10 @@ void player_car::roll_out() {
       prop->set_hspeed(0);
       prop->hit = 1;
     }
+    set_pickups_speed(w, 0);
     stop = 0;
     for (car_father* v : w.all<car_father>()) v->endgame = 1;
-    // Pickups stop, and the menu_gameover page opens here, once those kinds exist.
+    w.create<menu_gameover>(0, 0);
   }
 }
 
@@ -303,8 +312,9 @@ void player_car::revive() {
   gspeed = backgrounds_speed(w, background, -s.speed, false);
   for (car_father* v : w.all<car_father>()) v->set_hspeed(-s.speed);
   for (env_oilpuddle* oil : w.all<env_oilpuddle>()) oil->set_hspeed(-s.speed);
-  // Pickups take -speed too, and the pause button and the slots are enabled again, once they
-  // exist.
+  set_pickups_speed(w, -s.speed);
+  for (button_pause* b : w.all<button_pause>()) b->disabled = 0;
+  set_slots_disabled(w, 0);
   skid_lenght = 0;
   if (engine_sound != -1) w.audio().set_pitch(engine_sound, pitch);
   if (director* d = w.first<director>()) d->rearm_after_revival();

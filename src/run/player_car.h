@@ -98,7 +98,7 @@ class player_car : public engine::Instance {
       if (car == 0) {
         vehicle.hit();
         if (health_left()) take_hit();
-        // With inverted_controls the drunk power-up's sober_up() lands here.
+        if (inverted_controls) sober_up_drunk();
       } else {
         vehicle.hit();
         vehicle.explode();
@@ -114,6 +114,7 @@ class player_car : public engine::Instance {
  private:
   void push_from(double vx, double vy, bool vehicle_is_bus);
   bool health_left() const;
+  void sober_up_drunk();
   void steer_input();
   void roll_out();
   void damage_smoke();

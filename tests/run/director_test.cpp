@@ -130,14 +130,6 @@ TEST_F(Director, ordinary_car_gap_shrinks_from_two_seconds_to_one) {
   }
 }
 
-TEST(PowerupSlots, layout_and_preset_type) {
-  EXPECT_EQ(game::powerup_slot_ys(1), (std::vector<double>{360}));
-  EXPECT_EQ(game::powerup_slot_ys(3), (std::vector<double>{480, 360, 240}));
-  EXPECT_EQ(game::powerup_slot_ys(4), (std::vector<double>{540, 420, 300, 180}));
-  const std::pair<int, int> types[] = {{5, 2}, {14, 2}, {15, 3}, {20, 3}, {23, 3}, {24, 4}, {28, 4}};
-  for (auto [pwr, type] : types) EXPECT_EQ(game::preset_slot_type(pwr), type) << pwr;
-}
-
 TEST_F(Director, hud_fades_in_over_a_second_and_out_in_half_a_second) {
   start_run();
   frames(60);

@@ -1,6 +1,9 @@
 #include "run_fixture.h"
 
 #include "freeways/backgrounds.h"
+#include "progression/menu_gameover.h"
+#include "progression/save_life.h"
+#include "run/pause.h"
 #include "state/run_frame.h"
 
 #include <cmath>
@@ -113,8 +116,7 @@ TEST_F(PlayerCar, a_hit_with_health_to_spare_costs_one_point_and_two_crash_sound
   EXPECT_EQ(car()->timer(player_car::damage_smoke_timer), 2 * 30);
 }
 
-// The save-life offer (with 1000 tokens or more) is created before the crash runs; the crash
-// itself is the same either way.
+// With 1000 tokens or more the save-life offer comes first; the crash is the same either way.
 TEST_F(PlayerCar, the_last_health_point_wrecks_the_car) {
   for (int tokens : {0, 1000}) {
     start_run("set tokens " + std::to_string(tokens) + "\n");
@@ -131,6 +133,8 @@ TEST_F(PlayerCar, the_last_health_point_wrecks_the_car) {
     EXPECT_DOUBLE_EQ(h.world().audio().pitch(c.engine_sound), 0.2);
     for (int t = 0; t < engine::timer_count; ++t) EXPECT_EQ(dir()->timer(t), 0);
     EXPECT_EQ(c.timer(player_car::wreck_smoke_timer), 80);
+    EXPECT_EQ(h.world().count<game::save_life>(), tokens >= 1000 ? 1 : 0);
+    for (auto* b : h.world().all<game::button_pause>()) EXPECT_EQ(b->disabled, 1);
     // Health 0: a further hit costs nothing.
     car()->take_hit();
     EXPECT_EQ(state().health, 0);
@@ -157,6 +161,7 @@ TEST_F(PlayerCar, roll_out_takes_five_seconds_from_any_speed) {
     EXPECT_DOUBLE_EQ(h.world().layers()[0].hspeed, 0) << speed;
     EXPECT_NEAR(car()->skid_lenght, travelled, 1e-6) << speed;
     EXPECT_DOUBLE_EQ(car()->flash_alpha, 0) << speed;
+    EXPECT_EQ(h.world().count<game::menu_gameover>(), 1) << speed;
     h.run("goto menu_scene\nframes 1\n");
   }
 }
