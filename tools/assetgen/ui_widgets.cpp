@@ -217,6 +217,7 @@ const assetgen::Registrar reg([] {
     fill_v(cr, 0, 96, hex(0x12294b), hex(0x1d3f6f));
     cairo_new_path(cr);
   });
+  // Uniform along x, so it tiles or stretches across.
   add("page_separator", 16, 32, 0, 0, 1, [](cairo_t* cr, int) {
     cairo_rectangle(cr, 0, 4, 16, 24);
     fill_v(cr, 4, 28, hex(0xffe070), hex(0xd99a1a));
@@ -225,8 +226,8 @@ const assetgen::Registrar reg([] {
     cairo_rectangle(cr, 0, 2, 16, 3);
     cairo_rectangle(cr, 0, 27, 16, 3);
     cairo_fill(cr);
-    // a dark dash, like a lane marking, every 16 px
-    cairo_rectangle(cr, 4, 14, 8, 4);
+    set(cr, white, 0.35);
+    cairo_rectangle(cr, 0, 7, 16, 3);
     cairo_fill(cr);
   });
   add("page_border", 32, 32, 0, 0, 1, [](cairo_t* cr, int) { border_tile(cr); });
