@@ -17,7 +17,7 @@ void list_page::on_create() {
   offset_strings_y = 0;
   thumb_y = thumb_top;
   auto make = [&](int up, double rest_y) -> button_arrow& {
-    auto& a = w.create<button_arrow>(W - 48, rest_y);
+    auto& a = w.create<button_arrow>(W - 60, rest_y);
     a.goup = up;
     a.father_id = id();
     a.father_name = kind_name();

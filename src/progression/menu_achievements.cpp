@@ -32,7 +32,7 @@ void menu_achievements::on_draw(engine::Canvas& c) {
   const double base = offset + offset_strings_y;
   for (int n = 0; n < achievement_count; ++n) {
     const double top = list_top + n * row_height + base;
-    if (top < 112 - 8 || top > H - row_height * 0.5) continue;
+    if (top < 112 - 8 || top + row_height > H - 40) continue;
     const int colour = list_achievement[static_cast<size_t>(n)] ? engine::c_white : locked_grey;
     const double cy = top + row_height / 2;
     draw_medal(w, c, n, 110, cy, 1, colour, 1);

@@ -38,7 +38,7 @@ void menu_challenges::on_draw(engine::Canvas& c) {
   const double base = offset + offset_strings_y;
   for (int r = 0; r < challenge_count; ++r) {
     const double top = row_top(r) + base;
-    if (top < 112 - 8 || top + row_height > H + row_height * 0.5) continue;
+    if (top < 112 - 8 || top + row_height > H - 48) continue;
     const double cy = top + row_height / 2;
     draw_challenge_icon(w, c, challenges[static_cast<size_t>(r)].icon, 110, cy, 0.9, engine::c_white, 1);
     c.text(strings(w, challenge_name_text + r), 180, cy - 20, ui_text(title_sizes[k], engine::HAlign::left));

@@ -24,6 +24,17 @@ class SaveLife : public test::ProgressionTest {
   }
 };
 
+TEST_F(SaveLife, the_last_hit_offers_it_only_from_1000_tokens) {
+  for (int tokens : {999, 1000}) {
+    start_run();
+    drive_in();
+    state().tokens = tokens;
+    state().health = 1;
+    car()->take_hit();
+    EXPECT_EQ(h.world().exists<save_life>(), tokens >= 1000) << tokens;
+  }
+}
+
 TEST_F(SaveLife, hangs_at_the_middle_at_35_percent_of_the_height) {
   save_life* offer = crash(1000);
   EXPECT_DOUBLE_EQ(offer->x, 640);
