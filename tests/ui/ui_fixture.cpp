@@ -1,10 +1,19 @@
 #include "ui_fixture.h"
 
+#include "persistence/de_crypt_string.h"
+
+#include <fstream>
+
 namespace ui_test {
 
 VELQUORA_REGISTER_KIND(ui_test_page)
 VELQUORA_REGISTER_KIND(ui_test_host)
 VELQUORA_REGISTER_KIND(ui_test_list)
+
+UiFixture::returning_player::returning_player(const test::TempDir& dir) {
+  engine::Random random(1);
+  std::ofstream(dir.path / "save_data.ini") << "[game]\ntokens=" << game::de_crypt_string(150, true, random) << "\n";
+}
 
 UiFixture::UiFixture() : h(test::headless_options(1, save_dir.path.string())) {
   game::set_page_factory([](engine::World& w, int id) -> engine::Instance* {
@@ -14,6 +23,8 @@ UiFixture::UiFixture() : h(test::headless_options(1, save_dir.path.string())) {
   });
   world().audio().load_group(0);
   world().audio().load_group(1);
+  run("frames 1");
+  EXPECT_EQ(world().scene(), "menu_scene");
   clear_scene();
   sounds();
 }

@@ -62,6 +62,10 @@ class UiFixture : public ::testing::Test {
   void main_menu();
 
   test::TempDir save_dir;
+  // A save with a token balance, so the program starts in menu_scene rather than the intro.
+  struct returning_player {
+    explicit returning_player(const test::TempDir& dir);
+  } save{save_dir};
   test::Harness h;
 };
 
