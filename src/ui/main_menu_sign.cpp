@@ -64,7 +64,8 @@ void draw_main_menu_sign(game_start& host, engine::Canvas& c) {
     const double u = (col + strip / 2.0) / sign->width;
     const double dx = host.logo_x - half + col * xscale;
     const double dy = host.logo_y - above - o + 2 * o * u;
-    c.sprite_part(*sign, frame, col, 0, strip, sign->height, dx, dy, xscale, 1);
+    // One pixel of overlap keeps the seams between columns closed.
+    c.sprite_part(*sign, frame, col, 0, strip, sign->height, dx, dy, (strip * xscale + 1) / strip, 1);
   }
 }
 
