@@ -32,6 +32,8 @@ void pwrup_lift::lift_off() {
                                  y + puff_half, engine::EmitterShape::rectangle, engine::Distribution::linear);
     smoke_puff();
   }
+  // The take-off frame lifts too, so each half second holds its full count of steps.
+  on_step();
 }
 
 void pwrup_lift::land() {
@@ -107,8 +109,9 @@ void pwrup_jump::on_timer(int n) {
   }
 }
 
-// Up to 1.6 at 1 s, bobbing between 1.6 and 1.5 every half second, down from 4 s; the five
-// energy cells count the seconds down.
+// Up to 1.6 at 1 s, then the rise flips every half second until 4 s (a half second at the slow
+// step moves the scale by 0.2: it bobs between 1.6 and 1.4) and sinks from 4 s; the five energy
+// cells count the seconds down.
 void pwrup_hover::on_create() {
   auto& w = world();
   play_audio(w, false, 29, 70, false);

@@ -6,11 +6,6 @@
 
 namespace {
 
-struct Sample {
-  int frame;
-  double size;
-};
-
 // Scale of the car at the frames given, counted from the frame the effect was created in.
 template <class Lift>
 std::vector<double> lift_sizes(test::RunFixture& f, std::initializer_list<int> at) {
@@ -54,7 +49,7 @@ TEST(Lifts, hover_bobs_and_counts_its_cells_down) {
     int frame;
     double size;
     int cells;
-  } steps[] = {{60, 1.6, 4}, {90, 1.5, 4}, {120, 1.6, 3}, {150, 1.5, 3}, {180, 1.6, 2}, {240, 1.6, 1}, {270, 1.5, 1}};
+  } steps[] = {{30, 1.4, 5}, {60, 1.6, 4}, {90, 1.4, 4}, {120, 1.6, 3}, {150, 1.4, 3}, {180, 1.6, 2}, {240, 1.6, 1}, {270, 1.4, 1}};
   int now = 0;
   for (const auto& s : steps) {
     f.frames(s.frame - now);

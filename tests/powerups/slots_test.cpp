@@ -93,10 +93,10 @@ TEST(Pickups, drop_then_roll_with_the_road) {
   EXPECT_GE(p.y, 128);
   EXPECT_LE(p.y, 512);
   EXPECT_EQ(p.icon_size, 2);
-  f.frames(60);
+  f.frames(59);
   EXPECT_EQ(p.run, 0);
   EXPECT_NEAR(p.icon_size, 2, 1e-9);  // the icon waits out the first second
-  f.frames(60);
+  f.frames(61);
   EXPECT_EQ(p.run, 1);
   EXPECT_NEAR(p.icon_size, 0.8, 0.03);
   EXPECT_NEAR(p.icon_y, p.y, 1e-6);
