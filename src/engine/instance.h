@@ -73,7 +73,10 @@ class Instance {
   virtual bool call_handler(const std::string& /*name*/) { return false; }
 
   // Timers count frames down; reaching 0 runs on_timer(n). 0 or -1 stops without running.
-  void set_timer(int n, int frames) { timers_[static_cast<size_t>(n)] = frames; }
+  void set_timer(int n, int frames) {
+    timers_[static_cast<size_t>(n)] = frames;
+    timers_set_ |= 1u << n;
+  }
   int timer(int n) const { return timers_[static_cast<size_t>(n)]; }
 
   // Suspension: no timers, input, step or drawing.
@@ -131,6 +134,7 @@ class Instance {
   double vx_ = 0, vy_ = 0;
   double direction_when_still_ = 0;
   std::array<int, timer_count> timers_{};
+  unsigned timers_set_ = 0;  // timers set since the timer phase began firing
 };
 
 }  // namespace engine

@@ -101,17 +101,25 @@ void World::frame() {
 }
 
 // Instances created during a phase wait for the next phase: loops run over the count at its start.
+// A timer that one handler starts must not lose a frame to the countdown already under way:
+// every running timer counts down first, then those that reached zero fire in order, unless a
+// handler that fired before them set them again.
 void World::run_timers() {
   const size_t n = instances_.size();
   for (size_t k = 0; k < n; ++k) {
     Instance& i = *instances_[k];
     if (i.removed_ || i.suspended_) continue;
+    unsigned due = 0;
     for (int t = 0; t < timer_count; ++t) {
       int& left = i.timers_[static_cast<size_t>(t)];
-      if (left > 0 && --left == 0) {
-        i.on_timer(t);
-        if (i.removed_ || i.suspended_) break;
-      }
+      if (left > 0 && --left == 0) due |= 1u << t;
+    }
+    if (!due) continue;
+    i.timers_set_ = 0;
+    for (int t = 0; t < timer_count; ++t) {
+      if (!(due & (1u << t)) || (i.timers_set_ & (1u << t))) continue;
+      i.on_timer(t);
+      if (i.removed_ || i.suspended_) break;
     }
   }
 }

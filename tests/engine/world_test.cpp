@@ -74,6 +74,29 @@ TEST_F(WorldTest, timers_set_to_zero_or_minus_one_never_fire) {
                                                "p:step x=0"}));
 }
 
+// Starts timer 5 from timer 3's handler and stops timer 7 that was due in the same frame.
+class chain : public engine::Instance {
+  VELQUORA_KIND(chain)
+ public:
+  std::vector<std::pair<long long, int>> fired;
+  void on_timer(int n) override {
+    fired.emplace_back(world().frame_count(), n);
+    if (n == 3) {
+      set_timer(5, 2);
+      set_timer(7, -1);
+    }
+  }
+};
+VELQUORA_REGISTER_KIND(chain)
+
+TEST_F(WorldTest, a_timer_started_by_another_counts_its_frames_in_full) {
+  auto& c = world->create<chain>(0, 0);
+  c.set_timer(3, 1);
+  c.set_timer(7, 1);
+  for (int i = 0; i < 5; ++i) world->frame();
+  EXPECT_EQ(c.fired, (std::vector<std::pair<long long, int>>{{0, 3}, {2, 5}}));
+}
+
 TEST_F(WorldTest, suspended_instance_neither_counts_steps_takes_input_nor_draws) {
   auto& p = make("p");
   p.set_timer(0, 2);
