@@ -43,6 +43,7 @@ const std::vector<Promise> promised = {
     {"msgbox_bg", 1, 32, 32, 0, 0},           {"msgbox_overlay", 1, 32, 32, 0, 0},
     {"msgbox_edge", 1, 32, 32, 0, 0},         {"msgbox_corner", 1, 32, 32, 0, 0},
     {"plate", 3, 226, 96, 113, 48},           {"level_bar", 1, 261, 28, 0, 14},
+    {"unlock_goods", 3, 360, 72, 180, 36},    {"save_life", 1, 300, 150, 150, 75},
     {"button_shop_game", 9, 256, 200, 128, 100}, {"button_social", 8, 120, 120, 60, 60},
     {"challenge_icons", 40, 96, 96, 48, 48},  {"medals", 10, 96, 96, 48, 56},
     {"rank_icons", 15, 128, 128, 64, 64},     {"rank_shield", 1, 192, 216, 96, 96},

@@ -300,6 +300,31 @@ const assetgen::Registrar reg([] {
     const Rgb c = f == 0 ? hex(0x35b04a) : f == 1 ? hex(0x2f7fd8) : hex(0xf3e6a6);
     plate(cr, 4, 6, 218, 84, 22, c);
   });
+  // The game-over news badge `unlock_goods`, colours as `plate`; it shows frame 2.
+  add("unlock_goods", 360, 72, 180, 36, 3, [](cairo_t* cr, int f) {
+    const Rgb c = f == 0 ? hex(0x35b04a) : f == 1 ? hex(0x2f7fd8) : hex(0xf3e6a6);
+    plate(cr, 4, 4, 352, 64, 24, c);
+  });
+  // The save-life offer: a red sign hanging from a post, a heart with a plus and its price.
+  add("save_life", 300, 150, 150, 75, 1, [](cairo_t* cr, int) {
+    plate(cr, 4, 4, 292, 142, 26, hex(0xd8463c));
+    const double hx = 150, hy = 50;
+    cairo_move_to(cr, hx, hy + 30);
+    cairo_curve_to(cr, hx - 52, hy + 2, hx - 26, hy - 36, hx, hy - 14);
+    cairo_curve_to(cr, hx + 26, hy - 36, hx + 52, hy + 2, hx, hy + 30);
+    cairo_close_path(cr);
+    fill_v(cr, hy - 30, hy + 30, white, hex(0xffd6d6));
+    outline(cr, 3);
+    cairo_move_to(cr, hx - 12, hy - 1);
+    cairo_line_to(cr, hx + 12, hy - 1);
+    cairo_move_to(cr, hx, hy - 13);
+    cairo_line_to(cr, hx, hy + 11);
+    set(cr, hex(0xd8463c));
+    cairo_set_line_width(cr, 7);
+    cairo_stroke(cr);
+    token_coin(cr, 104, 112, 17);
+    label(cr, "1000", 170, 112, 34, 110, white, 3);
+  });
   // Dealership and garage cards: a cap (drawn flipped for the bottom) and a body strip that is
   // stretched in height between them; origin at the top centre.
   add("card_cap", 256, 16, 128, 0, 1, [](cairo_t* cr, int) {
