@@ -212,7 +212,7 @@ void pwrup_rocket::on_timer(int n) {
 
 void pwrup_rocket::steer_to(const car_father& v) {
   const double d = std::atan2(-(v.y - y), v.x - x) * 180.0 / 3.14159265358979323846;
-  set_motion(homing_speed, d < 0 ? d + 360 : d);
+  set_motion(homing_speed, d < 0 ? d + 360 : d + 0.0);  // + 0.0: no "-0" in the harness output
   image_angle = direction();
 }
 
