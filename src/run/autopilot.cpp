@@ -14,8 +14,8 @@ namespace game {
 
 namespace {
 
-// The planner looks 90 frames ahead in steps of 3; a step may move the car by up to
-// 3 x max_speed, tried at five fractions of that.
+// The planner looks 180 frames ahead in steps of 3; a step may move the car by up to
+// 3 x max_speed, in rows a few pixels apart.
 constexpr int step_frames = 3;
 constexpr int horizon_steps = 60;
 constexpr int rows = 97;  // positions across the road band

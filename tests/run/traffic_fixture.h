@@ -17,6 +17,10 @@ class TrafficTest : public RunTest {
     start_run(before);
     drive_in();
     for (int t = 0; t < engine::timer_count; ++t) dir()->set_timer(t, 0);
+    // Whatever the timers spawned so far leaves the road too.
+    for (engine::Instance* i : h.world().all_of_kind("car_father")) i->remove();
+    for (engine::Instance* i : h.world().all_of_kind("env_father")) i->remove();
+    frames(1);
   }
   template <class T>
   T& place(double x, double y) {
