@@ -271,28 +271,15 @@ void director::count_repair() {
 
 namespace {
 
-// The HUD's images, by name; until the interface art lands, shapes stand in for them.
+// The HUD's images; label images hold one frame per language.
 struct hud_painter {
   engine::Canvas& c;
   const engine::Assets& assets;
   double alpha;
 
-  bool image(const std::string& name, int frame, double x, double y) {
+  void image(const char* name, int frame, double x, double y) {
     const engine::Sprite* s = assets.sprite(name);
-    if (!s || frame >= s->frame_count()) return false;
-    c.sprite(*s, frame, x, y, 1, 1, 0, engine::c_white, alpha);
-    return true;
-  }
-  void post(double x, double y) {
-    if (!image("hud_post", 0, x, y)) c.rectangle(x - 4, y - 16, x + 4, y + 16, 4210752, alpha, false);
-  }
-  void box(int frame, double x, double y, double w, double h) {
-    if (image("hud_box", frame, x, y)) return;
-    c.rectangle(x - w / 2, y - h / 2, x + w / 2, y + h / 2, 2105376, 0.85 * alpha, false);
-    c.rectangle(x - w / 2, y - h / 2, x + w / 2, y + h / 2, engine::c_white, alpha, true);
-  }
-  void label(const char* name, int lang, double x, double y) {
-    if (!image(name, lang, x, y)) c.rectangle(x - 40, y - 3, x + 40, y + 3, 8421504, alpha, false);
+    if (s && frame < s->frame_count()) c.sprite(*s, frame, x, y, 1, 1, 0, engine::c_white, alpha);
   }
   void number(const std::string& text, double x, double y) {
     engine::TextStyle t;
@@ -303,12 +290,6 @@ struct hud_painter {
     t.color = engine::c_white;
     t.alpha = alpha;
     c.text(text, x, y, t);
-  }
-  void cell(int frame, double x, double y) {
-    if (image("hud_health", frame, x, y)) return;
-    static constexpr int fill[3] = {4210752, 3329330, 16753920};  // empty, health, power-up energy
-    c.rectangle(x - 56, y - 18, x + 56, y + 18, fill[frame], alpha, false);
-    c.rectangle(x - 56, y - 18, x + 56, y + 18, engine::c_white, alpha, true);
   }
 };
 
@@ -328,32 +309,32 @@ void director::on_draw_end(engine::Canvas& c) {
   const double W = w.view_width(), H = w.view_height();
   hud_painter p{c, w.assets(), hud_alpha};
 
-  p.post(112, 16);
-  p.box(1, 112, 48, 176, 64);
-  p.label("hud_label_points", lang, 112, 70);
+  p.image("hud_post", 0, 112, 16);
+  p.image("hud_box", 1, 112, 48);
+  p.image("hud_label_points", lang, 112, 70);
   p.number(std::to_string(s.score), 112, 42);
 
-  p.post(W - 128, 16);
-  p.box(1, W - 128, 48, 176, 64);
-  p.label("hud_label_time", lang, W - 128, 70);
+  p.image("hud_post", 0, W - 128, 16);
+  p.image("hud_box", 1, W - 128, 48);
+  p.image("hud_label_time", lang, W - 128, 70);
   p.number(std::to_string(play_time) + " s", W - 128, 42);
 
-  p.post(W - 128, H - 16);
-  p.box(0, W - 128, H - 48, 208, 72);
-  p.label("hud_label_speed", lang, W - 128, H - 26);
-  if (!p.image("hud_speedometer", 0, W - 92, H - 54)) c.circle(W - 92, H - 54, 16, 8421504, hud_alpha, true);
+  p.image("hud_post", 0, W - 128, H - 16);
+  p.image("hud_box", 0, W - 128, H - 48);
+  p.image("hud_label_speed", lang, W - 128, H - 26);
+  p.image("hud_speedometer", 0, W - 92, H - 54);
   p.number(std::to_string(current_speed), W - 184, H - 56);
-  if (!p.image("hud_unit", speed_m == "mph" ? 0 : 1, W - 148, H - 68))
-    c.rectangle(W - 160, H - 72, W - 136, H - 64, 8421504, hud_alpha, false);
-  const double mx = W - 148 + pos_speedbar;
-  if (!p.image("hud_speed_marker", 0, mx, H - 51)) c.rectangle(mx - 2, H - 56, mx + 2, H - 46, 255, hud_alpha, false);
+  p.image("hud_unit", speed_m == "mph" ? 0 : 1, W - 148, H - 68);
+  p.image("hud_speed_marker", 0, W - 148 + pos_speedbar, H - 51);
 
+  // Health cells: 0 empty, 1 health, 2 the energy of a power-up that has its own.
   if (normal_car == 1) {
     const int cells = std::clamp(max_health, 1, 5);
     for (int i = 1; i <= cells; ++i)
-      p.cell(s.health >= i ? 1 : 0, half_width + cell_offsets[cells - 1][i - 1], 48);
+      p.image("hud_health", s.health >= i ? 1 : 0, half_width + cell_offsets[cells - 1][i - 1], 48);
   } else {
-    for (int i = 1; i <= 5; ++i) p.cell(power_ups_health >= i ? 2 : 0, half_width + cell_offsets[4][i - 1], 48);
+    for (int i = 1; i <= 5; ++i)
+      p.image("hud_health", power_ups_health >= i ? 2 : 0, half_width + cell_offsets[4][i - 1], 48);
   }
 
   if (show_cursor) {
