@@ -131,10 +131,7 @@ void pwup::apply_instant() {
     play_audio(w, false, sound, 99, false);
     const int b = static_cast<int>(std::lround(s.score * share));
     s.score += b;
-    // The bonus total of the run, where the state record keeps one.
-    [b](auto& st) {
-      if constexpr (requires { st.score_bonus; }) st.score_bonus += b;
-    }(s);
+    s.score_bonus += b;
   };
   const player_car* pc = run_player(w);
   const int max_health = pc ? pc->max_health : s.health;

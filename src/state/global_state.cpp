@@ -8,6 +8,7 @@ void global_state::fields(engine::Fields& f) {
   engine::visit(f, "player_id", player_id);
   f("health", health);
   f("score", score);
+  f("score_bonus", score_bonus);
   f("score_cars_avoided", score_cars_avoided);
   f("score_cars_destroyed", score_cars_destroyed);
   f("lives", lives);

@@ -21,6 +21,7 @@ struct global_state {
   engine::Handle<engine::Instance> player_id;
   int health = 1;
   int score = 0;
+  int score_bonus = 0;  // points the score bonuses added
   int score_cars_avoided = 0;
   int score_cars_destroyed = 0;
   int lives = -1;
