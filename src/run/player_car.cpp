@@ -270,8 +270,8 @@ void player_car::roll_out() {
   device_active = 0;
   if (turning && spin == 0) set_timer(straighten_timer, 1);
   gspeed = backgrounds_speed(w, background, step_stop, true);
-  // Whole vehicles ahead of the car drive off to the right, those behind fall back; wrecks
-  // slowly come to rest with the road.
+  // Whole vehicles ahead of the car drive off to the right, those behind fall back, wrecks
+  // drift slowly.
   const double half_view = w.view_width() / 2.0;
   for (car_father* v : w.all<car_father>()) {
     v->show_fixed_super_lights = 1;
