@@ -136,6 +136,32 @@ IniFileStorage::Document& IniFileStorage::document_for(const std::string& file_n
 
 namespace {
 
+// A name the file's own syntax cannot carry (a control character, a byte-order mark that would
+// open the file) would be written back as a line this reader rejects; no key of the game looks
+// like that, so such entries of a hand-edited file are dropped when it is read.
+bool writable_name(const char* name) {
+  const std::string_view n = name ? name : "";
+  if (n.find("\xEF\xBB\xBF") != std::string_view::npos) return false;
+  for (unsigned char c : n)
+    if (c < 0x20 || c == 0x7f) return false;
+  return true;
+}
+
+void drop_unwritable_names(CSimpleIniA& ini) {
+  CSimpleIniA::TNamesDepend sections;
+  ini.GetAllSections(sections);
+  for (const auto& sec : sections) {
+    if (!writable_name(sec.pItem)) {
+      ini.Delete(sec.pItem, nullptr);
+      continue;
+    }
+    CSimpleIniA::TNamesDepend keys;
+    ini.GetAllKeys(sec.pItem, keys);
+    for (const auto& key : keys)
+      if (!writable_name(key.pItem)) ini.Delete(sec.pItem, key.pItem);
+  }
+}
+
 std::string path_in(const std::string& folder, const std::string& name) {
   return folder.empty() ? name : folder + "/" + name;
 }
@@ -213,7 +239,9 @@ void IniFileStorage::load(Document& d) {
   if (!looks_like_ini(text) || d.ini.LoadData(text) < 0) {
     d.ini.Reset();
     d.damaged = true;
+    return;
   }
+  drop_unwritable_names(d.ini);
 }
 
 bool IniFileStorage::close() {

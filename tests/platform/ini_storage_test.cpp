@@ -357,3 +357,31 @@ TEST(IniFileStorage, a_kill_at_any_instant_leaves_each_key_old_or_new) {
   std::printf("kill test: %d kills, %lld acknowledged commits, %d commits landed unacknowledged\n", kills,
               acknowledged, unacknowledged_landed);
 }
+
+// Names a hand-edited file can hold but the file's syntax cannot write back: a lone carriage
+// return inside a name, a byte-order mark as a key. Written back, they would turn the game's
+// own file into one it rejects as damaged.
+TEST(IniFileStorage, names_the_file_cannot_carry_are_dropped_so_its_own_output_reads_back) {
+  const std::string inputs[] = {
+      "[game]\ntokens = 5\n[se\rct]\nx = 1\n",
+      "[game]\ntokens = 5\nke\ry = 2\n",
+      "[game]\n\xEF\xBB\xBF = 3\ntokens = 5\n",
+  };
+  for (const std::string& input : inputs) {
+    TempFolder dir;
+    write_file(dir.file(save), input);
+    {
+      IniFileStorage s(dir.path());
+      s.open(save);
+      EXPECT_EQ(s.read_string("game", "tokens", "missing"), "5");
+      s.write_string("game", "runs", "1");
+      ASSERT_TRUE(s.close());
+    }
+    IniFileStorage again(dir.path());
+    again.open(save);
+    EXPECT_FALSE(again.damaged()) << read_file(dir.file(save));
+    EXPECT_EQ(again.read_string("game", "tokens", "missing"), "5");
+    EXPECT_EQ(again.read_string("game", "runs", "missing"), "1");
+    again.close();
+  }
+}
