@@ -104,14 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     storage.close();
   }
 
-  // What the first start wrote is a good file that reads the same. Known exceptions, where the
-  // storage writes back a name that its own check then refuses: a carriage return inside a
-  // section or key name, and a key that is a byte-order mark (written first in the file, where
-  // the reader takes it for the file's own mark). Such inputs only run the first start.
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  for (size_t at = bytes.find('\r'); at != std::string_view::npos; at = bytes.find('\r', at + 1))
-    if (at + 1 >= bytes.size() || bytes[at + 1] != '\n') return 0;
-  if (bytes.find("\xEF\xBB\xBF", 1) != std::string_view::npos) return 0;
+  // What the first start wrote is a good file that reads the same.
   game::global_state second;
   {
     platform::IniFileStorage storage(folder().string());
