@@ -13,10 +13,13 @@ namespace {
 
 class PlayAudio : public ::testing::Test {
  protected:
+  // Whatever the boot scene started is silenced: only this test's calls are heard.
   void SetUp() override {
+    audio().stop_all();
     audio().load_group(0);
     audio().load_group(1);
     audio().take_started();
+    h.state().musicid = -1;
   }
   engine::Audio& audio() { return h.world().audio(); }
   test::Harness h;
