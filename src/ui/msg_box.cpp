@@ -3,6 +3,9 @@
 #include "engine/kinds.h"
 #include "engine/world.h"
 #include "persistence/de_crypt_string.h"
+#include "shops/menu_shop_freeway.h"
+#include "shops/menu_shop_pwrups.h"
+#include "shops/wallet.h"
 #include "state/game.h"
 #include "ui/back_stack.h"
 #include "ui/button_med.h"
@@ -360,15 +363,15 @@ void msg_button::press() {
     }
     case buy_car:
       if (box) box->close_box();
-      // buy_car (car, price) of the token wallet.
+      game::buy_car(w, car, price);
       break;
     case buy_color:
       if (box) box->close_box();
-      // buy_color (car_color, selected_color_price) of the token wallet.
+      game::buy_color(w, car_color, selected_color_price);
       break;
     case buy_pwrup:
       if (box) box->close_box();
-      // buy_pwrup (selected_pwrup, selected_price) of the power-up store.
+      game::buy_pwrup(w, selected_pwrup, selected_price);
       break;
     case rate_game:
       if (box) box->close_box();
@@ -376,7 +379,7 @@ void msg_button::press() {
       break;
     case buy_bg:
       if (box) box->close_box();
-      // buy_bg (selected_bg, selected_price) of the freeway shop.
+      game::buy_bg(w, selected_bg, selected_price);
       break;
     default:
       break;
