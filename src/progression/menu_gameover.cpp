@@ -219,7 +219,9 @@ void menu_gameover::on_draw(engine::Canvas& c) {
   c.text(rank_name, xl, H - 88, ui_text(44, engine::HAlign::center, c_yellow));
   draw_plate(c, xl, H - 24, 220, 60, rgb(40, 48, 66));
   draw_token_icon(c, xl - 70, H - 24, 20);
-  c.text("+" + format_real(tokens_won, 0, true, w.services().locale()), xl + 20, H - 24, ui_text(36));
+  std::string won = format_real(tokens_won, 0, true, w.services().locale());
+  won.insert(won.begin(), '+');
+  c.text(won, xl + 20, H - 24, ui_text(36));
   c.text(text_score, xl, H + 40, ui_text(30));
   c.text(format_real(score, 0, true, w.services().locale()), xl, H + 96, ui_text(60));
   const double bar_x = xl - xp_bar_length / 2, bar_y = H + 168;

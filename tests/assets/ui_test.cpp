@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -142,10 +141,11 @@ TEST_F(UiArt, FramesOfASetDiffer) {
   for (const char* key : distinct_frames) {
     ASSERT_TRUE(m["sprites"].contains(key)) << key;
     const json& s = m["sprites"][key];
-    std::map<std::vector<uint8_t>, size_t> seen;
+    std::vector<std::vector<uint8_t>> seen;
     for (size_t f = 0; f < s["frames"].size(); ++f) {
-      auto [it, fresh] = seen.emplace(frame_pixels(s, f), f);
-      EXPECT_TRUE(fresh) << key << " frame " << f << " repeats frame " << it->second;
+      seen.push_back(frame_pixels(s, f));
+      for (size_t g = 0; g < f; ++g)
+        EXPECT_FALSE(seen[g] == seen[f]) << key << " frame " << f << " repeats frame " << g;
     }
   }
 }
