@@ -1,0 +1,74 @@
+// A player at the screen: taps where the widgets are drawn, reads back what the harness prints
+// and the save file the game wrote, and restarts the program on the same save folder.
+#pragma once
+
+#include "support/harness.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace e2e {
+
+using nlohmann::json;
+
+// save_data.ini as the game left it: section -> key -> value, as written.
+struct SaveFile {
+  std::map<std::string, std::map<std::string, std::string>> sections;
+  bool exists = false;
+
+  bool has(const std::string& section, const std::string& key) const;
+  std::string raw(const std::string& section, const std::string& key) const;
+  // The descrambled value of a scrambled key ("" when missing).
+  std::string plain(const std::string& section, const std::string& key) const;
+};
+
+SaveFile read_save(const std::filesystem::path& folder);
+
+// Byte equality of two PNG files: the encoder is deterministic, so equal pixels give equal files.
+bool same_picture(const std::filesystem::path& a, const std::filesystem::path& b);
+
+class Player : public ::testing::Test {
+ protected:
+  // A new process on the save folder (empty on the first start).
+  void start(const std::string& locale = "en_US", uint64_t seed = 11);
+
+  // Runs script lines; every line printed comes back parsed.
+  std::vector<json> run(const std::string& script);
+  json dump();
+  json instances(const std::string& kind);
+  std::string scene() { return dump()["scene"].get<std::string>(); }
+  void frames(int n);
+  void tap(double x, double y);
+
+  // Frames until `done` holds, at most `most`; false if it never did.
+  bool wait_until(const std::function<bool()>& done, int most);
+  // The first instance of `kind` whose fields satisfy `match`.
+  std::optional<json> find(const std::string& kind, const std::function<bool(const json&)>& match = nullptr);
+  // Waits for a widget matching `match` to be enabled and at rest, then taps its centre.
+  void press(const std::string& kind, const std::function<bool(const json&)>& match, int most = 300);
+  void press_button(int action) {
+    press("button", [action](const json& i) { return i["fields"]["action"] == action; });
+  }
+  void press_mini(int type) {
+    press("button_mini", [type](const json& i) { return i["fields"]["type"] == type; });
+  }
+
+  // Writes the current frame; kept in $VELQUORA_E2E_SHOTS too when that is set, for viewing.
+  std::filesystem::path screenshot(const std::string& name);
+
+  SaveFile save() const { return read_save(folder); }
+
+  test::TempDir dir;
+  std::filesystem::path folder = dir.path / "save";
+  std::unique_ptr<test::Harness> h;
+  int starts = 0;
+};
+
+}  // namespace e2e
