@@ -138,7 +138,8 @@ void menu_shop_color::on_draw(engine::Canvas& c) {
     if (frame) c.sprite(*frame, 0, sx, sy);
     else c.rectangle(sx - 46, sy - 46, sx + 46, sy + 46, c_outline, 1, true);
   }
-  c.text(strings(w, 32), preview_x, o + preview_y - 100, ui_text(28));
+  // Above the frame, whose top edge is 100 px above the preview point.
+  c.text(strings(w, 32), preview_x, o + preview_y - 122, ui_text(28));
   draw_car_picture(w, c, car_sprite, preview_x, o + preview_y, car_color);
   if (const auto* pf = ui_art(w, "preview_frame")) c.sprite(*pf, 0, preview_x, o + preview_y);
   const double by = o + preview_y + 160;
