@@ -4,6 +4,7 @@
 
 #include "engine/world.h"
 #include "persistence/de_crypt_string.h"
+#include "persistence/save_data.h"
 #include "state/game.h"
 #include "support/harness.h"
 #include "ui/msg_box.h"
