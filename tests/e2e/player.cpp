@@ -65,6 +65,19 @@ bool same_picture(const std::filesystem::path& a, const std::filesystem::path& b
   return !sa.str().empty() && sa.str() == sb.str();
 }
 
+std::string Player::scrambled(const std::string& plain) {
+  engine::Random r(5);
+  return game::de_crypt_string(plain, true, r);
+}
+
+void Player::install(int tokens, const std::string& game) {
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "save_data.ini") << "[settings]\n[game]\nruns = 3\nversion = 2\ntokens = "
+                                          << scrambled(std::to_string(tokens)) << "\ncars = 0\ncar0 = "
+                                          << scrambled("i5000") << "\nactive_car = " << scrambled("0") << "\n"
+                                          << game;
+}
+
 void Player::start(const std::string& locale, uint64_t seed) {
   h.reset();
   std::filesystem::create_directories(folder);

@@ -36,6 +36,10 @@ bool same_picture(const std::filesystem::path& a, const std::filesystem::path& b
 
 class Player : public ::testing::Test {
  protected:
+  // Leaves the save of a player past the first start: `tokens`, one white i5000, plus `game`
+  // lines (key = value, values already in their saved form).
+  void install(int tokens, const std::string& game = "");
+  static std::string scrambled(const std::string& plain);
   // A new process on the save folder (empty on the first start).
   void start(const std::string& locale = "en_US", uint64_t seed = 11);
 
