@@ -128,6 +128,7 @@ void menu_father::draw_page_frame(engine::Canvas& c) {
   art.offset = offset;
   art.size_h = size_h;
   art.title = title();
+  art.lower_separator = lower_separator();
   draw_page_panel(world(), c, art);
   if (shows_status_row()) draw_status_row(world(), c, offset, shown_tokens());
 }

@@ -58,6 +58,8 @@ class menu_father : public engine::Instance, public menu_page {
   // Shop-type pages draw the status row along the bottom with this balance.
   virtual bool shows_status_row() const { return false; }
   virtual int shown_tokens() const;
+  // Pages whose content reaches down to the bottom border leave the lower separator out.
+  virtual bool lower_separator() const { return true; }
   // Draws the panel, title, separators and borders shifted by offset, and the status row.
   void draw_page_frame(engine::Canvas& c);
 

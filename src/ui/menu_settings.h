@@ -23,6 +23,8 @@ class menu_settings : public menu_father {
 
  protected:
   std::string title() const override;
+  // The language selector stands where the lower separator would be.
+  bool lower_separator() const override { return false; }
 };
 
 }  // namespace game

@@ -63,7 +63,7 @@ bool draw_page_panel_art(engine::World& world, engine::Canvas& c, const page_fra
   c.sprite_stretched(*bar, 0, 32, o + 12, w - 64, 96);
   if (!art.title.empty()) c.text(art.title, w / 2, o + 60, ui_text(48));
   c.sprite_stretched(*separator, 0, 32, o + 96, w - 64, 32);
-  c.sprite_stretched(*separator, 0, 32, o + h - 96, w - 64, 32);
+  if (art.lower_separator) c.sprite_stretched(*separator, 0, 32, o + h - 96, w - 64, 32);
   const int tiles = static_cast<int>(std::ceil(art.size_h));
   for (int k = 0; k < tiles; ++k) {
     const double ty = o + 32 + 32.0 * k;
@@ -89,7 +89,7 @@ void draw_page_panel(engine::World& world, engine::Canvas& c, const page_frame_a
   outlined_box(c, 32, o + 99, w - 32, o + 125, c_bar);
   box(c, 32, o + 118, w - 32, o + 125, c_bar_dark);
   // Lower separator.
-  outlined_box(c, 32, o + h - 93, w - 32, o + h - 67, c_bar);
+  if (art.lower_separator) outlined_box(c, 32, o + h - 93, w - 32, o + h - 67, c_bar);
   // Side borders of 32-pixel tiles, corners mirrored into place.
   const int tiles = static_cast<int>(std::ceil(art.size_h));
   for (int k = 0; k < tiles; ++k) {

@@ -23,6 +23,7 @@ struct page_frame_art {
   double offset = 0;
   double size_h = 0;
   std::string title;
+  bool lower_separator = true;
 };
 // The panel, title bar, separators, side borders and corners of a full-screen page.
 void draw_page_panel(engine::World& world, engine::Canvas& c, const page_frame_art& art);
