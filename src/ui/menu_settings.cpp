@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "state/game.h"
 #include "text/strings.h"
+#include "ui/button_med.h"
 #include "ui/ui_scrollbar_text_h.h"
 
 #include <string>
@@ -71,6 +72,8 @@ void menu_settings::refresh() {
   for (int type = 0; type < 5; ++type)
     if (sels[type]) sels[type]->title = strings(w, title_texts[type]);
   if (auto* v = video_options.get()) v->value = quality_names(w);
+  // The page's BACK button would otherwise keep the language it was created in.
+  if (auto* b = back_button.get()) b->string_back = strings(w, 20);
 }
 
 // Once the page has settled the selectors are its own controls: awake and taking taps.

@@ -51,10 +51,10 @@ TEST_F(SettingsPage, every_language_relabels_at_once_is_saved_and_comes_back_at_
   EXPECT_EQ(selector_of(video)["fields"]["title"], "VIDEO QUALITY");
 
   struct Case {
-    std::string code, name, video_title, language_title;
+    std::string code, name, video_title, language_title, back;
   } const steps[] = {
-      {"it", "ITALIANO", "QUALITÀ VIDEO", "LINGUA"},
-      {"es", "ESPAÑOL", "CALIDAD DE VÍDEO", "IDIOMA"},
+      {"it", "ITALIANO", "QUALITÀ VIDEO", "LINGUA", "IND."},
+      {"es", "ESPAÑOL", "CALIDAD DE VÍDEO", "IDIOMA", "ATRÁS"},
   };
   std::vector<std::filesystem::path> pictures{english};
   for (const auto& c : steps) {
@@ -65,6 +65,7 @@ TEST_F(SettingsPage, every_language_relabels_at_once_is_saved_and_comes_back_at_
     EXPECT_EQ(shown(language), c.name);
     EXPECT_EQ(selector_of(video)["fields"]["title"], c.video_title);
     EXPECT_EQ(selector_of(language)["fields"]["title"], c.language_title);
+    EXPECT_EQ((*find("button_med_back"))["fields"]["string_back"], c.back);
     // Percentages read the same in every language.
     EXPECT_EQ(shown(music), "100%");
     frames(settle);
