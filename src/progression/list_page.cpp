@@ -13,11 +13,12 @@ namespace game {
 void list_page::on_create() {
   menu_father::on_create();
   auto& w = world();
-  const double W = w.view_width(), H = w.view_height();
+  const double H = w.view_height();
   offset_strings_y = 0;
   thumb_y = thumb_top;
   auto make = [&](int up, double rest_y) -> button_arrow& {
-    auto& a = w.create<button_arrow>(W - 60, rest_y);
+    // Over the thumb's column, clear of the side border.
+    auto& a = w.create<button_arrow>(thumb_left() + 19, rest_y);
     a.goup = up;
     a.father_id = id();
     a.father_name = kind_name();
