@@ -1,0 +1,540 @@
+// The game itself under the performance budget: a run as busy as the game gets (video quality 3,
+// speed above 20, autopilot at the wheel, vehicles exploding), set up through the real session
+// and scenario runner. Measured: logic per frame; the whole frame at 1280x720 at each video
+// quality through the software renderer and SDL's OpenGL renderer, each beside a bare loop that
+// replays the very SDL calls the game issued for recorded frames; start-up to the first drawn
+// frame beside a bare program loading the same files; the peak memory of a whole busy run.
+//
+// The recorder wraps the SDL drawing calls at link time (see CMakeLists.txt): while recording,
+// each call is kept with its arguments; otherwise it passes straight through.
+#include "app/scenario.h"
+#include "app/session.h"
+#include "run/car_father.h"
+#include "run/director.h"
+#include "run/player_car.h"
+#include "state/game.h"
+#include "state/video_quality.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+extern char** environ;
+
+// ---- SDL call recorder -------------------------------------------------------------------
+
+extern "C" {
+int __real_SDL_SetRenderTarget(SDL_Renderer*, SDL_Texture*);
+int __real_SDL_SetRenderDrawColor(SDL_Renderer*, Uint8, Uint8, Uint8, Uint8);
+int __real_SDL_SetRenderDrawBlendMode(SDL_Renderer*, SDL_BlendMode);
+int __real_SDL_RenderClear(SDL_Renderer*);
+int __real_SDL_SetTextureColorMod(SDL_Texture*, Uint8, Uint8, Uint8);
+int __real_SDL_SetTextureAlphaMod(SDL_Texture*, Uint8);
+int __real_SDL_SetTextureBlendMode(SDL_Texture*, SDL_BlendMode);
+int __real_SDL_SetTextureScaleMode(SDL_Texture*, SDL_ScaleMode);
+int __real_SDL_RenderCopy(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_Rect*);
+int __real_SDL_RenderCopyF(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*);
+int __real_SDL_RenderCopyExF(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*, double,
+                             const SDL_FPoint*, SDL_RendererFlip);
+int __real_SDL_RenderFillRectF(SDL_Renderer*, const SDL_FRect*);
+int __real_SDL_RenderDrawRectF(SDL_Renderer*, const SDL_FRect*);
+int __real_SDL_RenderGeometry(SDL_Renderer*, SDL_Texture*, const SDL_Vertex*, int, const int*, int);
+void __real_SDL_RenderPresent(SDL_Renderer*);
+int __real_SDL_RenderFlush(SDL_Renderer*);
+void __real_SDL_DestroyTexture(SDL_Texture*);
+}
+
+namespace {
+
+struct SdlCall {
+  enum Op {
+    target, draw_color, draw_blend, clear, color_mod, alpha_mod, tex_blend, scale_mode, copy, copy_f, copy_ex_f,
+    fill_rect, draw_rect, geometry, present, flush
+  } op;
+  SDL_Renderer* r = nullptr;
+  SDL_Texture* t = nullptr;
+  int a = 0, b = 0, c = 0, d = 0;
+  bool has_src = false, has_dst = false, has_centre = false;
+  SDL_Rect src{}, dst_i{};
+  SDL_FRect dst{};
+  SDL_FPoint centre{};
+  double angle = 0;
+  int vertices = 0;  // start in Recorder::vertices
+  int vertex_count = 0;
+};
+
+struct Recorder {
+  bool on = false;
+  std::vector<SdlCall> calls;
+  std::vector<SDL_Vertex> vertices;
+  std::set<SDL_Texture*> used, destroyed;
+  SdlCall& add(SdlCall::Op op, SDL_Renderer* r, SDL_Texture* t) {
+    calls.push_back(SdlCall{op});
+    calls.back().r = r;
+    calls.back().t = t;
+    if (t) used.insert(t);
+    return calls.back();
+  }
+};
+Recorder recorder;
+
+void replay(const Recorder& rec, size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i) {
+    const SdlCall& c = rec.calls[i];
+    switch (c.op) {
+      case SdlCall::target: __real_SDL_SetRenderTarget(c.r, c.t); break;
+      case SdlCall::draw_color: __real_SDL_SetRenderDrawColor(c.r, c.a, c.b, c.c, c.d); break;
+      case SdlCall::draw_blend: __real_SDL_SetRenderDrawBlendMode(c.r, static_cast<SDL_BlendMode>(c.a)); break;
+      case SdlCall::clear: __real_SDL_RenderClear(c.r); break;
+      case SdlCall::color_mod: __real_SDL_SetTextureColorMod(c.t, c.a, c.b, c.c); break;
+      case SdlCall::alpha_mod: __real_SDL_SetTextureAlphaMod(c.t, c.a); break;
+      case SdlCall::tex_blend: __real_SDL_SetTextureBlendMode(c.t, static_cast<SDL_BlendMode>(c.a)); break;
+      case SdlCall::scale_mode: __real_SDL_SetTextureScaleMode(c.t, static_cast<SDL_ScaleMode>(c.a)); break;
+      case SdlCall::copy:
+        __real_SDL_RenderCopy(c.r, c.t, c.has_src ? &c.src : nullptr, c.has_dst ? &c.dst_i : nullptr);
+        break;
+      case SdlCall::copy_f:
+        __real_SDL_RenderCopyF(c.r, c.t, c.has_src ? &c.src : nullptr, c.has_dst ? &c.dst : nullptr);
+        break;
+      case SdlCall::copy_ex_f:
+        __real_SDL_RenderCopyExF(c.r, c.t, c.has_src ? &c.src : nullptr, c.has_dst ? &c.dst : nullptr, c.angle,
+                                 c.has_centre ? &c.centre : nullptr, static_cast<SDL_RendererFlip>(c.a));
+        break;
+      case SdlCall::fill_rect: __real_SDL_RenderFillRectF(c.r, &c.dst); break;
+      case SdlCall::draw_rect: __real_SDL_RenderDrawRectF(c.r, &c.dst); break;
+      case SdlCall::geometry:
+        __real_SDL_RenderGeometry(c.r, c.t, rec.vertices.data() + c.vertices, c.vertex_count, nullptr, 0);
+        break;
+      case SdlCall::present: __real_SDL_RenderPresent(c.r); break;
+      case SdlCall::flush: __real_SDL_RenderFlush(c.r); break;
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" {
+int __wrap_SDL_SetRenderTarget(SDL_Renderer* r, SDL_Texture* t) {
+  if (recorder.on) recorder.add(SdlCall::target, r, t);
+  return __real_SDL_SetRenderTarget(r, t);
+}
+int __wrap_SDL_SetRenderDrawColor(SDL_Renderer* r, Uint8 cr, Uint8 cg, Uint8 cb, Uint8 ca) {
+  if (recorder.on) {
+    auto& c = recorder.add(SdlCall::draw_color, r, nullptr);
+    c.a = cr, c.b = cg, c.c = cb, c.d = ca;
+  }
+  return __real_SDL_SetRenderDrawColor(r, cr, cg, cb, ca);
+}
+int __wrap_SDL_SetRenderDrawBlendMode(SDL_Renderer* r, SDL_BlendMode m) {
+  if (recorder.on) recorder.add(SdlCall::draw_blend, r, nullptr).a = m;
+  return __real_SDL_SetRenderDrawBlendMode(r, m);
+}
+int __wrap_SDL_RenderClear(SDL_Renderer* r) {
+  if (recorder.on) recorder.add(SdlCall::clear, r, nullptr);
+  return __real_SDL_RenderClear(r);
+}
+int __wrap_SDL_SetTextureColorMod(SDL_Texture* t, Uint8 cr, Uint8 cg, Uint8 cb) {
+  if (recorder.on) {
+    auto& c = recorder.add(SdlCall::color_mod, nullptr, t);
+    c.a = cr, c.b = cg, c.c = cb;
+  }
+  return __real_SDL_SetTextureColorMod(t, cr, cg, cb);
+}
+int __wrap_SDL_SetTextureAlphaMod(SDL_Texture* t, Uint8 a) {
+  if (recorder.on) recorder.add(SdlCall::alpha_mod, nullptr, t).a = a;
+  return __real_SDL_SetTextureAlphaMod(t, a);
+}
+int __wrap_SDL_SetTextureBlendMode(SDL_Texture* t, SDL_BlendMode m) {
+  if (recorder.on) recorder.add(SdlCall::tex_blend, nullptr, t).a = m;
+  return __real_SDL_SetTextureBlendMode(t, m);
+}
+int __wrap_SDL_SetTextureScaleMode(SDL_Texture* t, SDL_ScaleMode m) {
+  if (recorder.on) recorder.add(SdlCall::scale_mode, nullptr, t).a = m;
+  return __real_SDL_SetTextureScaleMode(t, m);
+}
+int __wrap_SDL_RenderCopy(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* s, const SDL_Rect* d) {
+  if (recorder.on) {
+    auto& c = recorder.add(SdlCall::copy, r, t);
+    if ((c.has_src = s)) c.src = *s;
+    if ((c.has_dst = d)) c.dst_i = *d;
+  }
+  return __real_SDL_RenderCopy(r, t, s, d);
+}
+int __wrap_SDL_RenderCopyF(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* s, const SDL_FRect* d) {
+  if (recorder.on) {
+    auto& c = recorder.add(SdlCall::copy_f, r, t);
+    if ((c.has_src = s)) c.src = *s;
+    if ((c.has_dst = d)) c.dst = *d;
+  }
+  return __real_SDL_RenderCopyF(r, t, s, d);
+}
+int __wrap_SDL_RenderCopyExF(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* s, const SDL_FRect* d, double angle,
+                             const SDL_FPoint* centre, SDL_RendererFlip flip) {
+  if (recorder.on) {
+    auto& c = recorder.add(SdlCall::copy_ex_f, r, t);
+    if ((c.has_src = s)) c.src = *s;
+    if ((c.has_dst = d)) c.dst = *d;
+    if ((c.has_centre = centre)) c.centre = *centre;
+    c.angle = angle;
+    c.a = flip;
+  }
+  return __real_SDL_RenderCopyExF(r, t, s, d, angle, centre, flip);
+}
+int __wrap_SDL_RenderFillRectF(SDL_Renderer* r, const SDL_FRect* rect) {
+  if (recorder.on) recorder.add(SdlCall::fill_rect, r, nullptr).dst = *rect;
+  return __real_SDL_RenderFillRectF(r, rect);
+}
+int __wrap_SDL_RenderDrawRectF(SDL_Renderer* r, const SDL_FRect* rect) {
+  if (recorder.on) recorder.add(SdlCall::draw_rect, r, nullptr).dst = *rect;
+  return __real_SDL_RenderDrawRectF(r, rect);
+}
+int __wrap_SDL_RenderGeometry(SDL_Renderer* r, SDL_Texture* t, const SDL_Vertex* v, int n, const int* indices,
+                              int ni) {
+  if (recorder.on) {
+    auto& c = recorder.add(SdlCall::geometry, r, t);
+    c.vertices = static_cast<int>(recorder.vertices.size());
+    // Indexed lists are stored expanded so the replay issues the same triangles.
+    if (indices)
+      for (int i = 0; i < ni; ++i) recorder.vertices.push_back(v[indices[i]]);
+    else
+      recorder.vertices.insert(recorder.vertices.end(), v, v + n);
+    c.vertex_count = static_cast<int>(recorder.vertices.size()) - c.vertices;
+  }
+  return __real_SDL_RenderGeometry(r, t, v, n, indices, ni);
+}
+void __wrap_SDL_RenderPresent(SDL_Renderer* r) {
+  if (recorder.on) recorder.add(SdlCall::present, r, nullptr);
+  __real_SDL_RenderPresent(r);
+}
+int __wrap_SDL_RenderFlush(SDL_Renderer* r) {
+  if (recorder.on) recorder.add(SdlCall::flush, r, nullptr);
+  return __real_SDL_RenderFlush(r);
+}
+void __wrap_SDL_DestroyTexture(SDL_Texture* t) {
+  if (recorder.on) recorder.destroyed.insert(t);
+  __real_SDL_DestroyTexture(t);
+}
+}
+
+// ---- the busiest run ---------------------------------------------------------------------
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Draw { none, software, opengl };
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    std::string t = (fs::temp_directory_path() / "velquora-bench-XXXXXX").string();
+    if (mkdtemp(t.data())) path = t;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    if (!path.empty()) fs::remove_all(path, ec);
+  }
+};
+
+void set_driver_env(Draw draw) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  if (draw == Draw::opengl) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "opengl", 1);
+  } else {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    unsetenv("SDL_RENDER_DRIVER");
+  }
+}
+
+app::Options options_for(Draw draw, const std::string& save_dir) {
+  app::Options o;
+  o.headless = draw != Draw::opengl;
+  o.seed = 20260314;
+  o.locale = "en_US";
+  o.date = "2026-03-14";
+  o.save_dir = save_dir;
+  o.data_dir = VELQUORA_DATA_DIR;
+  return o;
+}
+
+// A session in the middle of the busiest run there is.
+struct BusyRun {
+  TempDir dir;
+  std::unique_ptr<app::Session> session;
+  std::string error;
+  long long frames = 0;
+  int explosions = 0;
+
+  BusyRun(Draw draw, int quality) {
+    set_driver_env(draw);
+    auto made = app::Session::create(options_for(draw, dir.path.string()), "velquora_bench", draw == Draw::software);
+    if (auto* e = std::get_if<std::string>(&made)) {
+      error = *e;
+      return;
+    }
+    session = std::move(std::get<std::unique_ptr<app::Session>>(made));
+    if (!run_script("frames 2\n")) return;
+    auto& w = session->world();
+    game::state(w).vquality = quality;
+    game::change_vquality(w, quality);
+    w.canvas().set_vsync(false);
+    if (!run_script("goto run_scene\nframes 1\nautopilot on\nframes 130\n")) return;
+    // Straight to the speed of a long run, with every spawn timer of that speed armed, as a
+    // revival does; then long enough for the traffic of that speed to fill the road.
+    game::state(w).speed = 24;
+    if (auto* d = w.first<game::director>()) d->rearm_after_revival();
+    for (int i = 0; i < 900; ++i) frame();
+    if (w.scene() != "run_scene") error = "the run ended while warming up (scene " + w.scene() + ")";
+  }
+  bool run_script(const std::string& text) {
+    auto parsed = app::parse_script(text);
+    std::ostringstream out;
+    app::ScenarioRunner runner(*session, out);
+    if (auto e = runner.run(std::get<std::vector<app::Command>>(parsed))) {
+      error = "script:" + std::to_string(e->line) + ": " + e->message;
+      return false;
+    }
+    return true;
+  }
+  // One frame of the run; every second a vehicle on the road blows up, so burning wrecks and
+  // their particles are always on screen. The player's car never gets a scratch from it.
+  void frame() {
+    auto& w = session->world();
+    if (++frames % 60 == 0) {
+      auto* player = w.first<game::player_car>();
+      for (auto* c : w.all<game::car_father>()) {
+        if (c->exploded || !c->alive || c->x < 200 || (player && std::abs(c->x - player->x) < 150)) continue;
+        c->explode();
+        ++explosions;
+        break;
+      }
+    }
+    // Hits still smoke and sound, but the run never ends.
+    game::state(w).health = std::max(game::state(w).health, 2);
+    w.frame();
+  }
+  void report(benchmark::State& state) {
+    auto& w = session->world();
+    state.counters["speed"] = game::state(w).speed;
+    state.counters["vehicles"] = w.count<game::car_father>();
+    state.counters["particles"] = w.particles().particle_count();
+    state.counters["explosions"] = explosions;
+    state.counters["in_run"] = w.scene() == "run_scene";
+  }
+};
+
+void BM_game_logic(benchmark::State& state) {
+  BusyRun run(Draw::none, 3);
+  if (!run.error.empty()) {
+    state.SkipWithError(run.error.c_str());
+    return;
+  }
+  for (auto _ : state) run.frame();
+  run.report(state);
+}
+// A minute of play per repetition keeps the run at the speed it was set up for.
+BENCHMARK(BM_game_logic)->Unit(benchmark::kMicrosecond)->Iterations(3600)->Repetitions(5);
+
+void BM_game_frame(benchmark::State& state, Draw draw) {
+  BusyRun run(draw, static_cast<int>(state.range(0)));
+  if (!run.error.empty()) {
+    state.SkipWithError(run.error.c_str());
+    return;
+  }
+  for (auto _ : state) run.frame();
+  run.report(state);
+  // To look at what was measured: VELQUORA_BENCH_SHOTS=folder keeps the last frame of each.
+  if (const char* shots = std::getenv("VELQUORA_BENCH_SHOTS"); shots && draw == Draw::software)
+    run.session->screenshot(std::string(shots) + "/quality" + std::to_string(state.range(0)) + ".png");
+}
+BENCHMARK_CAPTURE(BM_game_frame, software, Draw::software)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(BM_game_frame, opengl, Draw::opengl)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The SDL calls of 60 consecutive frames of the same run, replayed one recorded frame per
+// iteration with nothing else around them.
+void BM_game_frame_bare(benchmark::State& state, Draw draw) {
+  BusyRun run(draw, static_cast<int>(state.range(0)));
+  if (!run.error.empty()) {
+    state.SkipWithError(run.error.c_str());
+    return;
+  }
+  constexpr int recorded = 60;
+  recorder = Recorder{};
+  std::vector<size_t> starts;
+  recorder.on = true;
+  for (int i = 0; i < recorded; ++i) {
+    starts.push_back(recorder.calls.size());
+    run.frame();
+  }
+  starts.push_back(recorder.calls.size());
+  recorder.on = false;
+  for (SDL_Texture* t : recorder.destroyed)
+    if (recorder.used.count(t)) {
+      state.SkipWithError("a texture of the recorded frames was destroyed while recording");
+      return;
+    }
+  size_t draws = 0;
+  for (const SdlCall& c : recorder.calls)
+    if (c.op == SdlCall::copy || c.op == SdlCall::copy_f || c.op == SdlCall::copy_ex_f || c.op == SdlCall::geometry ||
+        c.op == SdlCall::fill_rect || c.op == SdlCall::draw_rect)
+      ++draws;
+  size_t k = 0;
+  for (auto _ : state) {
+    replay(recorder, starts[k], starts[k + 1]);
+    k = (k + 1) % recorded;
+  }
+  state.counters["draws"] = static_cast<double>(draws) / recorded;
+  recorder = Recorder{};
+}
+BENCHMARK_CAPTURE(BM_game_frame_bare, software, Draw::software)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(BM_game_frame_bare, opengl, Draw::opengl)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// ---- start-up ------------------------------------------------------------------------------
+
+// From nothing to the first frame of the boot scene drawn and presented, in a window of the
+// OpenGL renderer as a player starts the game.
+void BM_startup_game(benchmark::State& state) {
+  set_driver_env(Draw::opengl);
+  for (auto _ : state) {
+    TempDir dir;
+    const auto t0 = std::chrono::steady_clock::now();
+    auto made = app::Session::create(options_for(Draw::opengl, dir.path.string()), "velquora_bench", false);
+    auto* s = std::get_if<std::unique_ptr<app::Session>>(&made);
+    if (!s) {
+      state.SkipWithError(std::get<std::string>(made).c_str());
+      return;
+    }
+    (*s)->world().frame();
+    const auto t1 = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+  }
+}
+BENCHMARK(BM_startup_game)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// A bare SDL program reading what the game reads at start: the manifest, every atlas and
+// background into a texture, both fonts, every sound file; then one frame presented.
+void BM_startup_bare(benchmark::State& state) {
+  set_driver_env(Draw::opengl);
+  const fs::path dir = VELQUORA_DATA_DIR;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1280, 720, 0);
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!r) {
+      state.SkipWithError(SDL_GetError());
+      return;
+    }
+    std::ifstream in(dir / "manifest.json");
+    const nlohmann::json m = nlohmann::json::parse(in);
+    std::vector<std::string> images;
+    for (const auto& a : m.at("atlases")) images.push_back(a.get<std::string>());
+    for (const auto& [k, b] : m.at("backgrounds").items()) images.push_back(b.at("file").get<std::string>());
+    std::vector<SDL_Texture*> textures;
+    for (const auto& name : images) {
+      SDL_Surface* raw = IMG_Load((dir / name).c_str());
+      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+      textures.push_back(SDL_CreateTextureFromSurface(r, rgba));
+      SDL_FreeSurface(rgba);
+      SDL_FreeSurface(raw);
+    }
+    TTF_Font* fonts[2] = {TTF_OpenFont((dir / "fonts/display.ttf").c_str(), 24),
+                          TTF_OpenFont((dir / "fonts/text.ttf").c_str(), 24)};
+    size_t sound_bytes = 0;
+    for (const auto& [k, snd] : m.at("sounds").items()) {
+      std::ifstream f(dir / snd.at("file").get<std::string>(), std::ios::binary);
+      std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+      sound_bytes += bytes.size();
+    }
+    benchmark::DoNotOptimize(sound_bytes);
+    SDL_RenderClear(r);
+    if (!textures.empty()) SDL_RenderCopy(r, textures[0], nullptr, nullptr);
+    SDL_RenderPresent(r);
+    const auto t1 = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    for (TTF_Font* f : fonts)
+      if (f) TTF_CloseFont(f);
+    for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(window);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+  }
+}
+BENCHMARK(BM_startup_bare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// ---- peak memory ---------------------------------------------------------------------------
+
+// Runs in a child process of its own (started by BM_peak_memory): a minute of the busiest run
+// at quality 3 through the OpenGL renderer.
+void BM_peak_memory_child(benchmark::State& state) {
+  if (!std::getenv("VELQUORA_BENCH_PEAK_CHILD")) {
+    state.SkipWithError("only run by BM_peak_memory");
+    return;
+  }
+  for (auto _ : state) {
+    BusyRun run(Draw::opengl, 3);
+    if (!run.error.empty()) std::_Exit(3);
+    for (int i = 0; i < 3600; ++i) run.frame();
+  }
+}
+BENCHMARK(BM_peak_memory_child)->Iterations(1);
+
+void BM_peak_memory(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string exe = fs::read_symlink("/proc/self/exe").string();
+    std::string filter = "--benchmark_filter=^BM_peak_memory_child$";
+    std::string quiet = "--benchmark_out=/dev/null";
+    char* argv[] = {exe.data(), filter.data(), quiet.data(), nullptr};
+    std::vector<std::string> env_text;
+    for (char** e = environ; *e; ++e) env_text.emplace_back(*e);
+    env_text.emplace_back("VELQUORA_BENCH_PEAK_CHILD=1");
+    std::vector<char*> envp;
+    for (auto& e : env_text) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data()) != 0) {
+      state.SkipWithError("cannot start the child");
+      return;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the child run failed");
+      return;
+    }
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  }
+}
+BENCHMARK(BM_peak_memory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
