@@ -102,7 +102,12 @@ TEST_F(MessageBox, each_action_does_what_it_says) {
       frames(25);
       sounds();
       yes->press();
-      EXPECT_EQ(sounds(), std::vector<int>{c.press_sound});
+      // The four buy answers spend the tokens (sound 43); a bought car goes to the wheel, a
+      // bought colour (the box's colour, 0 here) onto the car.
+      const bool buys = c.action == 4 || c.action == 5 || c.action == 6 || c.action == 8;
+      const bool buys_car = c.action == 4;
+      const std::vector<int> heard = buys ? std::vector<int>{c.press_sound, 43} : std::vector<int>{c.press_sound};
+      EXPECT_EQ(sounds(), heard);
       frames(60);
       EXPECT_EQ(world().count<game::msg_box>(), 0);
       const bool tokens = c.action == 2;
@@ -119,15 +124,15 @@ TEST_F(MessageBox, each_action_does_what_it_says) {
         EXPECT_FALSE(world().first<game::back_stack>()->suspended());
         EXPECT_TRUE(behind.suspended());
       }
-      EXPECT_EQ(state().selected_car, c.action == 3 ? "Clever" : "i5000");
-      EXPECT_EQ(state().selected_color, c.action == 3 ? 255 : game::white);
+      EXPECT_EQ(state().selected_car, c.action == 3 || buys_car ? "Clever" : "i5000");
+      EXPECT_EQ(state().selected_color, c.action == 3 ? 255 : c.action == 5 ? 0 : game::white);
       auto& ini = world().storage();
       ini.open("save_data.ini");
       const std::string active = ini.read_string("game", "active_car", "");
       ini.close();
-      EXPECT_EQ(active.empty() ? std::string() : game::de_crypt_string(active), c.action == 3 ? "1" : "");
+      EXPECT_EQ(active.empty() ? std::string() : game::de_crypt_string(active), c.action == 3 ? "1" : buys_car ? "3" : "");
       EXPECT_EQ(h.session().take_urls().size(), c.action == 7 ? 1u : 0u);
-      if (c.action == 3) {
+      if (c.action == 3 || buys_car) {
         ini.open("save_data.ini");
         ini.key_delete("game", "active_car");
         ini.close();
