@@ -194,6 +194,8 @@ bool script_needs_pixels(const std::vector<Command>& commands) {
 
 bool ScenarioRunner::frame() {
   if (closed_) return false;
+  // A scene change removes every instance, the driver too: put it back in whatever scene runs.
+  if (autopilot_) game::autopilot::switch_on(session_.world());
   if (!session_.frame()) closed_ = true;
   return !closed_;
 }
@@ -301,7 +303,7 @@ std::optional<std::string> ScenarioRunner::execute(const Command& c) {
     out_ << o.dump() << "\n";
   } else if (name == "autopilot") {
     autopilot_ = w[1] == "on";
-    // The driver belongs to the running scene: switch it on after the run has started.
+    // Switched on here for commands before the next frame; frame() keeps it on across scenes.
     if (autopilot_) game::autopilot::switch_on(world);
     else game::autopilot::switch_off(world);
   } else if (name == "dump") {
