@@ -1,0 +1,226 @@
+#include "soak/soak.h"
+
+#include "app/scenario.h"
+#include "engine/storage.h"
+#include "persistence/save_data.h"
+#include "platform/ini_storage.h"
+#include "powerups/button_pwrup.h"
+#include "run/director.h"
+#include "run/pause.h"
+#include "run/player_car.h"
+#include "state/game.h"
+#include "support/harness.h"
+#include "ui/ui_widget.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+#include <unistd.h>
+
+namespace test {
+
+long resident_kb() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+namespace {
+
+// The kind a pickup of this id may carry.
+int kind_of(int id, std::mt19937_64& rng) {
+  if (id < 8) return 1;
+  if (id < 10) return std::uniform_int_distribution<int>(1, 2)(rng);
+  return id < 15 ? 2 : (id < 24 ? 3 : 4);
+}
+
+class soaker {
+ public:
+  explicit soaker(const soak_options& o)
+      : options_(o), rng_(o.seed), harness_(headless_options(o.seed, o.save_dir.string())),
+        runner_(harness_.session(), out_) {}
+
+  soak_figures go() {
+    script("set tokens 250000\nautopilot on\ngoto run_scene\nframes 2");
+    // Every pass does a few frames; the bound only stops a session that no longer moves.
+    const long long limit = static_cast<long long>(options_.runs) * 200 * options_.run_seconds + 20000;
+    for (long long pass = 0; figures_.runs < options_.runs && pass < limit; ++pass) {
+      const long long before = world().frame_count();
+      step();
+      if (world().frame_count() == before) {
+        figures_.failures.push_back(fmt::format("run {}: the session stopped advancing in {}", figures_.runs + 1,
+                                                world().scene()));
+        break;
+      }
+    }
+    return figures_;
+  }
+
+ private:
+  engine::World& world() { return harness_.world(); }
+
+  void script(const std::string& text) {
+    auto parsed = app::parse_script(text);
+    if (auto* e = std::get_if<app::ScriptError>(&parsed)) {
+      figures_.failures.push_back("bad soak script: " + e->message);
+      return;
+    }
+    if (auto e = runner_.run(std::get<std::vector<app::Command>>(parsed)))
+      figures_.failures.push_back(fmt::format("script line {}: {}", e->line, e->message));
+    out_.str("");
+  }
+
+  bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
+  int between(int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng_); }
+
+  void step() {
+    auto& w = world();
+    game::player_car* car = w.scene() == "run_scene" ? w.first<game::player_car>() : nullptr;
+    const bool driving = car && !car->game_over && !car->start;
+    if (driving) {
+      in_run_ = true;
+      if (w.exists<game::menu_pause>()) {
+        tap_widget();
+        return;
+      }
+      const game::director* d = w.first<game::director>();
+      if (d && d->play_time >= options_.run_seconds) {
+        end_run(d->play_time);
+        script("goto menu_scene\nframes 2");
+        menu_taps_ = 0;
+        return;
+      }
+      drive(*car);
+      return;
+    }
+    if (in_run_ && (car == nullptr || car->game_over)) {
+      const game::director* d = w.first<game::director>();
+      end_run(d ? d->play_time : game::state(w).play_time);
+    }
+    if (car && car->start) {
+      script("frames 10");
+      return;
+    }
+    // The game-over page, the menus and the shops.
+    if (menu_taps_ >= 8 || !tap_widget()) {
+      script("goto run_scene\nframes 2");
+      ++figures_.runs_from_menu;
+      menu_taps_ = 0;
+    }
+  }
+
+  void drive(const game::player_car& car) {
+    auto& w = world();
+    std::string s;
+    if (chance(0.25)) {
+      const int id = between(5, 28);
+      s += fmt::format("spawn pwup {} {} power_up={} type={}\n", car.x, car.y, id, kind_of(id, rng_));
+      ++figures_.pickups;
+    }
+    if (chance(0.3)) {
+      std::vector<game::button_pwrup*> full;
+      for (game::button_pwrup* b : w.all<game::button_pwrup>())
+        if (!b->empty) full.push_back(b);
+      if (!full.empty()) {
+        game::button_pwrup* b = full[static_cast<size_t>(between(0, static_cast<int>(full.size()) - 1))];
+        figures_.ids_fired.push_back(b->pwr);
+        s += fmt::format("tap {} {} 0\n", b->x, b->y);
+        ++figures_.slot_taps;
+      }
+    }
+    if (chance(0.02)) {
+      s += fmt::format("tap 56 {}\nframes 20\n", w.view_height() - 56);
+      ++figures_.pauses;
+    }
+    s += fmt::format("frames {}\n", between(10, 40));
+    script(s);
+  }
+
+  // Taps one of the widgets that would take a press now; false when there is none.
+  bool tap_widget() {
+    std::vector<game::ui_widget*> live;
+    for (game::ui_widget* u : world().all<game::ui_widget>())
+      if (!u->disabled && u->visible && !u->suspended() && !u->removed() && u->x > 0 && u->y > 0 &&
+          u->x < world().view_width() && u->y < world().view_height())
+        live.push_back(u);
+    if (live.empty()) {
+      script("frames 30");
+      return ++idle_ < 4;
+    }
+    idle_ = 0;
+    game::ui_widget* u = live[static_cast<size_t>(between(0, static_cast<int>(live.size()) - 1))];
+    figures_.kinds_tapped.push_back(u->kind_name());
+    ++figures_.menu_taps;
+    ++menu_taps_;
+    script(fmt::format("tap {} {} 0\nframes {}", u->x, u->y, between(20, 60)));
+    return true;
+  }
+
+  void end_run(int seconds) {
+    in_run_ = false;
+    ++figures_.runs;
+    figures_.run_seconds.push_back(seconds);
+    figures_.rss_kb.push_back(resident_kb());
+    check_save();
+  }
+
+  // The file on disk must parse and count this one start; nothing may have been set aside as damaged.
+  void check_save() {
+    const auto dir = options_.save_dir;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+      if (e.path().filename().string().find(".damaged-") != std::string::npos)
+        figures_.failures.push_back(fmt::format("run {}: {} appeared", figures_.runs, e.path().filename().string()));
+    if (!std::filesystem::exists(dir / game::save_file_name)) {
+      figures_.failures.push_back(fmt::format("run {}: no save file", figures_.runs));
+      return;
+    }
+    // Read from a copy: the running game holds the lock of the original.
+    TempDir copy;
+    std::filesystem::copy_file(dir / game::save_file_name, copy.path / game::save_file_name);
+    bool ok = false;
+    {
+      platform::IniFileStorage storage(copy.path.string());
+      storage.open(game::save_file_name);
+      // One session is one start of the game.
+      ok = !storage.last_open_failed() && !storage.damaged() && storage.read_real("game", "runs", 0) == 1;
+      storage.close();
+    }
+    if (ok) ++figures_.saves_read;
+    else figures_.failures.push_back(fmt::format("run {}: the save file does not read back", figures_.runs));
+  }
+
+  soak_options options_;
+  std::mt19937_64 rng_;
+  Harness harness_;
+  std::ostringstream out_;
+  app::ScenarioRunner runner_;
+  soak_figures figures_;
+  bool in_run_ = false;
+  int menu_taps_ = 0, idle_ = 0;
+};
+
+}  // namespace
+
+std::string soak_figures::summary() const {
+  std::vector<int> t = run_seconds;
+  std::sort(t.begin(), t.end());
+  const std::set<int> ids(ids_fired.begin(), ids_fired.end());
+  const std::set<std::string> kinds(kinds_tapped.begin(), kinds_tapped.end());
+  std::string kind_list;
+  for (const auto& k : kinds) kind_list += (kind_list.empty() ? "" : ",") + k;
+  return fmt::format(
+      "runs {} (median {} s), pickups {}, slot taps {} ({} ids), pauses {}, menu taps {} ({} kinds: {}), runs from "
+      "the menu {}, saves read {}, RSS first {} KiB, after run 100 {} KiB, last {} KiB",
+      runs, t.empty() ? 0 : t[t.size() / 2], pickups, slot_taps, ids.size(), pauses, menu_taps, kinds.size(),
+      kind_list, runs_from_menu, saves_read, rss_kb.empty() ? 0 : rss_kb.front(),
+      rss_kb.size() >= 100 ? rss_kb[99] : 0, rss_kb.empty() ? 0 : rss_kb.back());
+}
+
+soak_figures soak(const soak_options& options) { return soaker(options).go(); }
+
+}  // namespace test
