@@ -91,6 +91,9 @@ void Particles::spawn(System& s, double x, double y, int type_id, int color) {
   if (t.sprite && t.random_frame && t.sprite->frame_count() > 1)
     p.frame = random_.irandom_range(0, t.sprite->frame_count() - 1);
   p.tint = color;
+  // Phases spread by the golden angle: no draw from the generator, so adding a wiggle to a type
+  // leaves every other random outcome of a run as it was.
+  if (t.size_wiggle != 0) p.wiggle_phase = 2.399963229728653 * static_cast<double>(wiggle_count_++ % 1000);
   s.particles.push_back(p);
 }
 
@@ -281,7 +284,9 @@ void Particles::draw_system(int id, Canvas& c) const {
     const double life_t = p.life > 1 ? std::min(1.0, static_cast<double>(p.age) / (p.life - 1)) : 1.0;
     const int color = p.tint >= 0 ? p.tint : ramp(t.colors, t.color_count, life_t, lerp_color);
     const double alpha = ramp(t.alphas, t.alpha_count, life_t, [](double a, double b, double u) { return a + (b - a) * u; });
-    if (alpha <= 0 || p.size <= 0) continue;
+    // A swing of a few frames' period, each particle at its own phase.
+    const double size = t.size_wiggle != 0 ? std::max(0.0, p.size + t.size_wiggle * std::sin(p.wiggle_phase + p.age * 0.8)) : p.size;
+    if (alpha <= 0 || size <= 0) continue;
     if (t.additive != additive) {
       additive = t.additive;
       c.set_blend(additive ? Blend::additive : Blend::normal);
@@ -291,9 +296,9 @@ void Particles::draw_system(int id, Canvas& c) const {
       if (t.animate && t.sprite->frame_count() > 1)
         frame = std::min(t.sprite->frame_count() - 1, static_cast<int>(life_t * t.sprite->frame_count()));
       const double angle = p.angle + (t.orient_relative ? p.direction : 0);
-      c.sprite(*t.sprite, frame, p.x, p.y, p.size * t.xscale, p.size * t.yscale, angle, color, alpha);
+      c.sprite(*t.sprite, frame, p.x, p.y, size * t.xscale, size * t.yscale, angle, color, alpha);
     } else {
-      c.circle(p.x, p.y, t.disc_radius * p.size, color, alpha, false);
+      c.circle(p.x, p.y, t.disc_radius * size, color, alpha, false);
     }
   }
   if (additive) c.set_blend(Blend::normal);

@@ -16,6 +16,7 @@ struct ParticleType {
   bool animate = false;            // step through the sprite's frames over the life
   bool random_frame = false;
   double size_min = 1, size_max = 1, size_incr = 0;
+  double size_wiggle = 0;  // the drawn size swings by up to this much around the size
   double xscale = 1, yscale = 1;
   double orient_min = 0, orient_max = 0, orient_incr = 0;
   bool orient_relative = false;  // add the direction of motion
@@ -44,6 +45,7 @@ struct Particle {
   int life = 1, age = 0;
   int frame = 0;
   int tint = -1;  // a colour given at creation replaces the type's ramp
+  double wiggle_phase = 0;
 };
 
 class Particles {
@@ -104,6 +106,7 @@ class Particles {
   std::map<int, System> systems_;
   int next_type_ = 0, next_system_ = 0, next_emitter_ = 0;
   int effects_below_ = -1, effects_above_ = -1;
+  long long wiggle_count_ = 0;
   int smoke_type_ = -1, spark_type_ = -1;
 };
 

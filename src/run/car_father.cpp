@@ -270,6 +270,7 @@ void car_father::burst() {
   engine_smoke.size_min = 0.4;
   engine_smoke.size_max = 0.8;
   engine_smoke.size_incr = 0.15;
+  engine_smoke.size_wiggle = 0.1;
   engine_smoke.orient_min = 0;
   engine_smoke.orient_max = 360;
   engine_smoke.orient_incr = 1;

@@ -379,6 +379,7 @@ void player_car::wreck_smoke() {
   t->size_min = 0.4;
   t->size_max = 0.8;
   t->size_incr = 0.15;
+  t->size_wiggle = 0.1;
   t->dir_min = 0;
   t->dir_max = 360;
   t->speed_min = 0.1;
