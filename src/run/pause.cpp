@@ -22,6 +22,8 @@ constexpr int run_music = 48;
 constexpr int effects_group = 0;
 constexpr double snapshot_scale = 0.2;
 constexpr double button_size = 96;
+// The runtime's layer of one-shot effects above every instance.
+constexpr double effects_above_depth = -1000000;
 
 void draw_post_image(engine::World& w, engine::Canvas& c, double x, double y, double alpha) {
   if (const engine::Sprite* post = w.assets().sprite("hud_post")) c.sprite(*post, 0, x, y, 1, 1, 0, engine::c_white, alpha);
@@ -120,6 +122,7 @@ void button_pause::resume_run() {
   auto& w = world();
   auto& s = state(w);
   w.resume_all();
+  hide_particles(false);
   set_timer(road_timer, 1);
   if (s.soundfx > 0) {
     w.audio().resume_all();
@@ -149,6 +152,7 @@ void button_pause::freeze_particles(bool frozen) {
   if (frozen) {
     frozen_systems_.clear();
     for (const auto& [d, id] : p.systems_by_depth()) {
+      if (d <= effects_above_depth) continue;
       p.system_freeze(id, true);
       frozen_systems_.push_back(id);
     }
@@ -157,6 +161,25 @@ void button_pause::freeze_particles(bool frozen) {
   for (int id : frozen_systems_)
     if (p.system_exists(id)) p.system_freeze(id, false);
   frozen_systems_.clear();
+}
+
+void button_pause::hide_particles(bool hidden) {
+  auto& p = world().particles();
+  if (hidden) {
+    hidden_systems_.clear();
+    for (const auto& [d, id] : p.systems_by_depth()) {
+      if (d <= effects_above_depth) {
+        p.system_clear(id);
+      } else if (d < depth) {
+        hidden_systems_.emplace_back(id, d);
+        p.system_depth(id, depth + 1);
+      }
+    }
+    return;
+  }
+  for (const auto& [id, d] : hidden_systems_)
+    if (p.system_exists(id)) p.system_depth(id, d);
+  hidden_systems_.clear();
 }
 
 void button_pause::on_timer(int n) {
@@ -207,6 +230,7 @@ void button_pause::on_draw(engine::Canvas& c) {
   if (can_create) {
     can_create = 0;
     if (vquality >= 1) freeze_particles(true);
+    hide_particles(true);
     w.suspend_all_except([this](const engine::Instance& i) { return &i == this; });
     w.create<menu_pause>(0, 0);
   }
@@ -339,7 +363,7 @@ void close_to_black::on_step() {
   }
 }
 
-void close_to_black::on_draw(engine::Canvas& c) {
+void close_to_black::on_draw_end(engine::Canvas& c) {
   if (!close && !open) return;
   const double W = world().view_width(), H = world().view_height();
   c.rectangle(0, 0, W, fade_y, engine::c_black, 1, false);

@@ -50,8 +50,13 @@ class button_pause : public ui_widget {
   void pause_run();
   void resume_run();
   void freeze_particles(bool frozen);
+  // The snapshot (or the black) already shows the road's particles: while paused they go
+  // behind it, and the one-shot effects drawn above everything are cleared so that the touch
+  // feedback on the pause menu and the pages over it starts from an empty, moving layer.
+  void hide_particles(bool hidden);
   void draw_button(engine::Canvas& c);
   std::vector<int> frozen_systems_;
+  std::vector<std::pair<int, double>> hidden_systems_;  // (system, depth it had)
 };
 
 // The six controls over the paused road.
@@ -77,7 +82,10 @@ class close_to_black : public engine::Instance {
 
   void on_create() override;
   void on_step() override;
-  void on_draw(engine::Canvas& c) override;
+  // In the end-of-frame overlay: the freeway's front layers and the effects drawn above the
+  // instances must not show through a closed curtain.
+  void on_draw(engine::Canvas&) override {}
+  void on_draw_end(engine::Canvas& c) override;
   void fields(engine::Fields& f) override;
 };
 
