@@ -210,31 +210,48 @@ void menu_gameover::on_draw(engine::Canvas& c) {
   }
 
   const double xl = column_left(), xr = column_right();
-  draw_post(c, xl, VH, VH - (H + 200));
-  draw_post(c, xr - 150, VH, VH - H);
-  draw_post(c, xr + 150, VH, VH - H);
+  draw_post(w, c, xl, VH, VH - (H + 200));
+  draw_post(w, c, xr - 150, VH, VH - H);
+  draw_post(w, c, xr + 150, VH, VH - H);
 
   // Left column: rank, tokens won, score, experience bar.
   draw_rank_icon(w, c, rank, xl, H - 200, 1);
   c.text(rank_name, xl, H - 88, ui_text(44, engine::HAlign::center, c_yellow));
-  draw_plate(c, xl, H - 24, 220, 60, rgb(40, 48, 66));
-  draw_token_icon(c, xl - 70, H - 24, 20);
   std::string won = format_real(tokens_won, 0, true, w.services().locale());
   won.insert(won.begin(), '+');
-  c.text(won, xl + 20, H - 24, ui_text(36));
+  if (const auto* box = w.assets().sprite("tokens_box")) {
+    // The coin sits at the box's right end; the amount fills the rest.
+    c.sprite(*box, 0, xl, H - 24);
+    c.text(won, xl - 24, H - 24, ui_text(36));
+  } else {
+    draw_plate(c, xl, H - 24, 220, 60, rgb(40, 48, 66));
+    draw_token_icon(c, xl - 70, H - 24, 20);
+    c.text(won, xl + 20, H - 24, ui_text(36));
+  }
   c.text(text_score, xl, H + 40, ui_text(30));
   c.text(format_real(score, 0, true, w.services().locale()), xl, H + 96, ui_text(60));
   const double bar_x = xl - xp_bar_length / 2, bar_y = H + 168;
-  c.rectangle(bar_x - 3, bar_y - 13, bar_x + xp_bar_length + 3, bar_y + 13, c_outline, 1, false);
-  c.rectangle(bar_x, bar_y - 10, bar_x + xp_bar_length, bar_y + 10, c_grey, 1, false);
-  if (bar_lengh > 0) c.rectangle(bar_x, bar_y - 10, bar_x + bar_lengh, bar_y + 10, engine::c_white, 1, false);
+  if (const auto* track = w.assets().sprite("level_bar")) {
+    // The track's fill starts 4 pixels in from its left end, as in the main menu's stat row.
+    c.sprite(*track, 0, bar_x - 4, bar_y);
+    if (bar_lengh > 0) c.rectangle(bar_x, bar_y - 8, bar_x + bar_lengh, bar_y + 8, engine::c_white, 1, false);
+  } else {
+    c.rectangle(bar_x - 3, bar_y - 13, bar_x + xp_bar_length + 3, bar_y + 13, c_outline, 1, false);
+    c.rectangle(bar_x, bar_y - 10, bar_x + xp_bar_length, bar_y + 10, c_grey, 1, false);
+    if (bar_lengh > 0) c.rectangle(bar_x, bar_y - 10, bar_x + bar_lengh, bar_y + 10, engine::c_white, 1, false);
+  }
   c.text(std::to_string(level), bar_x - 26, bar_y, ui_text(30));
   c.text(std::to_string(level + 1), bar_x + xp_bar_length + 26, bar_y, ui_text(30));
 
   // Right column: the statistics panel grows from the line between the buttons and the badge.
   if (details_opening > 0) {
     const double cy = H + 100;
-    draw_plate(c, xr, cy, 480, 2 * details_opening, rgb(40, 48, 66));
+    // Wide enough to leave a margin around the labels and numbers at xr - 210 and xr + 210.
+    constexpr double panel_w = 480;
+    if (const auto* panel = w.assets().sprite("stats_panel"))
+      c.sprite_stretched(*panel, 0, xr - panel_w / 2, cy - details_opening, panel_w, 2 * details_opening);
+    else
+      draw_plate(c, xr, cy, panel_w, 2 * details_opening, rgb(40, 48, 66));
     if (details_text) {
       const double left = xr - 210, right = xr + 210;
       const std::string labels[4] = {text_avoided, text_destroyed, text_time, text_speed};

@@ -6,6 +6,7 @@
 #include "ui/ui_draw.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -100,6 +101,12 @@ void unlock_goods::on_draw(engine::Canvas& c) {
   engine::TextStyle st = ui_text(36, engine::HAlign::center, color);
   st.valign = engine::VAlign::middle;
   st.alpha = alpha_text;
+  // The wheel passes yellow, green and cyan, which vanish on the light plate: a dark rim keeps
+  // every step readable.
+  engine::TextStyle rim = st;
+  rim.color = c_outline;
+  for (const auto& [dx, dy] : {std::pair{-2, 0}, std::pair{2, 0}, std::pair{0, -2}, std::pair{0, 2}})
+    c.text(text, x + dx, y + dy, rim);
   c.text(text, x, y, st);
 }
 
