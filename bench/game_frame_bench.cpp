@@ -285,7 +285,7 @@ struct BusyRun {
   long long frames = 0;
   int explosions = 0;
 
-  BusyRun(Draw draw, int quality) {
+  BusyRun(Draw draw, int quality, bool autopilot = true) {
     set_driver_env(draw);
     auto made = app::Session::create(options_for(draw, dir.path.string()), "velquora_bench", draw == Draw::software);
     if (auto* e = std::get_if<std::string>(&made)) {
@@ -297,13 +297,15 @@ struct BusyRun {
     auto& w = session->world();
     game::state(w).vquality = quality;
     game::change_vquality(w, quality);
-    w.canvas().set_vsync(false);
-    if (!run_script("goto run_scene\nframes 1\nautopilot on\nframes 130\n")) return;
+    if (!run_script(std::string("goto run_scene\nframes 1\n") + (autopilot ? "autopilot on\n" : "") + "frames 130\n"))
+      return;
     // Straight to the speed of a long run, with every spawn timer of that speed armed, as a
     // revival does; then long enough for the traffic of that speed to fill the road.
     game::state(w).speed = 24;
     if (auto* d = w.first<game::director>()) d->rearm_after_revival();
     for (int i = 0; i < 900; ++i) frame();
+    // Frames are timed as fast as they go; the levels that wait for the display would measure it.
+    w.canvas().set_vsync(false);
     if (w.scene() != "run_scene") error = "the run ended while warming up (scene " + w.scene() + ")";
   }
   bool run_script(const std::string& text) {
@@ -352,6 +354,18 @@ void BM_game_logic(benchmark::State& state) {
   for (auto _ : state) run.frame();
   run.report(state);
 }
+// The same run with nobody steering: what the autopilot's planning adds to the frame.
+void BM_game_logic_no_autopilot(benchmark::State& state) {
+  BusyRun run(Draw::none, 3, false);
+  if (!run.error.empty()) {
+    state.SkipWithError(run.error.c_str());
+    return;
+  }
+  for (auto _ : state) run.frame();
+  run.report(state);
+}
+BENCHMARK(BM_game_logic_no_autopilot)->Unit(benchmark::kMicrosecond)->Iterations(3600)->Repetitions(5);
+
 // A minute of play per repetition keeps the run at the speed it was set up for.
 BENCHMARK(BM_game_logic)->Unit(benchmark::kMicrosecond)->Iterations(3600)->Repetitions(5);
 
@@ -370,7 +384,7 @@ void BM_game_frame(benchmark::State& state, Draw draw) {
 BENCHMARK_CAPTURE(BM_game_frame, software, Draw::software)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK_CAPTURE(BM_game_frame, opengl, Draw::opengl)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(600);
 
-// The SDL calls of 60 consecutive frames of the same run, replayed one recorded frame per
+// The SDL calls of the very frames BM_game_frame times, replayed one recorded frame per
 // iteration with nothing else around them.
 void BM_game_frame_bare(benchmark::State& state, Draw draw) {
   BusyRun run(draw, static_cast<int>(state.range(0)));
@@ -378,7 +392,7 @@ void BM_game_frame_bare(benchmark::State& state, Draw draw) {
     state.SkipWithError(run.error.c_str());
     return;
   }
-  constexpr int recorded = 60;
+  constexpr int recorded = 600;  // the frames BM_game_frame times, from the same seed
   recorder = Recorder{};
   std::vector<size_t> starts;
   recorder.on = true;
