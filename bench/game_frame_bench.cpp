@@ -521,7 +521,7 @@ BENCHMARK(BM_peak_memory_child)->Iterations(1);
 void BM_peak_memory(benchmark::State& state) {
   for (auto _ : state) {
     std::string exe = fs::read_symlink("/proc/self/exe").string();
-    std::string filter = "--benchmark_filter=^BM_peak_memory_child$";
+    std::string filter = "--benchmark_filter=^BM_peak_memory_child/";
     std::string quiet = "--benchmark_out=/dev/null";
     char* argv[] = {exe.data(), filter.data(), quiet.data(), nullptr};
     std::vector<std::string> env_text;
