@@ -118,7 +118,12 @@ void ui_switch_map::on_draw(engine::Canvas& c) {
   const double alpha = disabled ? 0.6 : 1;
   draw_arrow_art(w, c, x + 128, y + 32, 1, 0, engine::c_white, alpha);
   draw_arrow_art(w, c, x - 128, y + 32, 1, 180, engine::c_white, alpha);
-  c.text(text, x, y - 64, ui_text(32));
+  // Longer translations shrink to stay inside the panel's rim.
+  auto title = ui_text(32);
+  constexpr double title_room = 320;
+  if (const double tw = c.text_width(text, title); tw > title_room)
+    title.size = static_cast<int>(title.size * title_room / tw);
+  c.text(text, x, y - 64, title);
 }
 
 void ui_switch_map::on_draw_end(engine::Canvas& c) {
