@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <set>
 #include <sstream>
@@ -42,27 +43,45 @@ int kind_of(int id, std::mt19937_64& rng) {
 class soaker {
  public:
   explicit soaker(const soak_options& o)
-      : options_(o), rng_(o.seed), harness_(headless_options(o.seed, o.save_dir.string())),
-        runner_(harness_.session(), out_) {}
+      : options_(o), rng_(o.seed) {
+    start();
+  }
 
   soak_figures go() {
-    script("set tokens 250000\nautopilot on\ngoto run_scene\nframes 2");
     // Every pass does a few frames; the bound only stops a session that no longer moves.
     const long long limit = static_cast<long long>(options_.runs) * 200 * options_.run_seconds + 20000;
     for (long long pass = 0; figures_.runs < options_.runs && pass < limit; ++pass) {
       const long long before = world().frame_count();
       step();
       if (world().frame_count() == before) {
-        figures_.failures.push_back(fmt::format("run {}: the session stopped advancing in {}", figures_.runs + 1,
-                                                world().scene()));
-        break;
+        // The player left the game (back on the main menu, or its quit question): start it again.
+        if (++restarts_ > options_.runs) {
+          figures_.failures.push_back(fmt::format("run {}: the session stopped advancing in {}", figures_.runs + 1,
+                                                  world().scene()));
+          break;
+        }
+        in_run_ = false;
+        start();
       }
     }
+    if (figures_.runs < options_.runs && figures_.failures.empty())
+      figures_.failures.push_back(fmt::format("only {} runs in {} frames; stuck in {}", figures_.runs,
+                                              world().frame_count(), world().scene()));
     return figures_;
   }
 
  private:
-  engine::World& world() { return harness_.world(); }
+  engine::World& world() { return harness_->world(); }
+
+  void start() {
+    runner_.reset();
+    harness_.reset();
+    harness_ = std::make_unique<Harness>(headless_options(options_.seed + starts_, options_.save_dir.string()));
+    runner_ = std::make_unique<app::ScenarioRunner>(harness_->session(), out_);
+    ++starts_;
+    figures_.starts = starts_;
+    script("set tokens 250000\nautopilot on\ngoto run_scene\nframes 2");
+  }
 
   void script(const std::string& text) {
     auto parsed = app::parse_script(text);
@@ -70,7 +89,7 @@ class soaker {
       figures_.failures.push_back("bad soak script: " + e->message);
       return;
     }
-    if (auto e = runner_.run(std::get<std::vector<app::Command>>(parsed)))
+    if (auto e = runner_->run(std::get<std::vector<app::Command>>(parsed)))
       figures_.failures.push_back(fmt::format("script line {}: {}", e->line, e->message));
     out_.str("");
   }
@@ -85,7 +104,7 @@ class soaker {
     if (driving) {
       in_run_ = true;
       if (w.exists<game::menu_pause>()) {
-        tap_widget();
+        if (!tap_widget()) stuck("paused");
         return;
       }
       const game::director* d = w.first<game::director>();
@@ -141,7 +160,22 @@ class soaker {
     script(s);
   }
 
-  // Taps one of the widgets that would take a press now; false when there is none.
+  // Nothing on screen takes a tap: note what is there and leave for a new run.
+  void stuck(const char* where) {
+    std::string seen;
+    for (game::ui_widget* u : world().all<game::ui_widget>())
+      seen += fmt::format(" {}({:.0f},{:.0f} d{} v{} s{})", u->kind_name(), u->x, u->y, u->disabled, u->visible,
+                          u->suspended());
+    seen += " | awake:";
+    for (engine::Instance* i : world().all<engine::Instance>())
+      if (!i->suspended()) seen += fmt::format(" {}", i->kind_name());
+    figures_.failures.push_back(fmt::format("run {}: {} with nothing to tap:{}", figures_.runs + 1, where, seen));
+    script("goto run_scene\nframes 2");
+    in_run_ = false;
+  }
+
+  // Taps one of the widgets that would take a press now, or presses back when there is none;
+  // false once backing out has not helped either.
   bool tap_widget() {
     std::vector<game::ui_widget*> live;
     for (game::ui_widget* u : world().all<game::ui_widget>())
@@ -149,8 +183,10 @@ class soaker {
           u->x < world().view_width() && u->y < world().view_height())
         live.push_back(u);
     if (live.empty()) {
-      script("frames 30");
-      return ++idle_ < 4;
+      // Pages without buttons (the guide, the credits) close with the back key.
+      script("key back\nframes 30");
+      figures_.kinds_tapped.push_back("back key");
+      return ++idle_ < 6;
     }
     idle_ = 0;
     game::ui_widget* u = live[static_cast<size_t>(between(0, static_cast<int>(live.size()) - 1))];
@@ -186,8 +222,8 @@ class soaker {
     {
       platform::IniFileStorage storage(copy.path.string());
       storage.open(game::save_file_name);
-      // One session is one start of the game.
-      ok = !storage.last_open_failed() && !storage.damaged() && storage.read_real("game", "runs", 0) == 1;
+      // Every start of the game is counted.
+      ok = !storage.last_open_failed() && !storage.damaged() && storage.read_real("game", "runs", 0) == starts_;
       storage.close();
     }
     if (ok) ++figures_.saves_read;
@@ -196,9 +232,10 @@ class soaker {
 
   soak_options options_;
   std::mt19937_64 rng_;
-  Harness harness_;
   std::ostringstream out_;
-  app::ScenarioRunner runner_;
+  std::unique_ptr<Harness> harness_;
+  std::unique_ptr<app::ScenarioRunner> runner_;
+  int starts_ = 0, restarts_ = 0;
   soak_figures figures_;
   bool in_run_ = false;
   int menu_taps_ = 0, idle_ = 0;
@@ -215,9 +252,9 @@ std::string soak_figures::summary() const {
   for (const auto& k : kinds) kind_list += (kind_list.empty() ? "" : ",") + k;
   return fmt::format(
       "runs {} (median {} s), pickups {}, slot taps {} ({} ids), pauses {}, menu taps {} ({} kinds: {}), runs from "
-      "the menu {}, saves read {}, RSS first {} KiB, after run 100 {} KiB, last {} KiB",
+      "the menu {}, game starts {}, saves read {}, RSS first {} KiB, after run 100 {} KiB, last {} KiB",
       runs, t.empty() ? 0 : t[t.size() / 2], pickups, slot_taps, ids.size(), pauses, menu_taps, kinds.size(),
-      kind_list, runs_from_menu, saves_read, rss_kb.empty() ? 0 : rss_kb.front(),
+      kind_list, runs_from_menu, starts, saves_read, rss_kb.empty() ? 0 : rss_kb.front(),
       rss_kb.size() >= 100 ? rss_kb[99] : 0, rss_kb.empty() ? 0 : rss_kb.back());
 }
 

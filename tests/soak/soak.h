@@ -22,7 +22,7 @@ struct soak_figures {
   int runs = 0;
   std::vector<long> rss_kb;  // after each run
   std::vector<int> run_seconds;
-  int pickups = 0, slot_taps = 0, pauses = 0, menu_taps = 0, runs_from_menu = 0, saves_read = 0;
+  int pickups = 0, slot_taps = 0, pauses = 0, menu_taps = 0, runs_from_menu = 0, saves_read = 0, starts = 0;
   std::vector<int> ids_fired;        // every power-up id that was in a slot when it was tapped
   std::vector<std::string> kinds_tapped;  // every widget kind tapped outside the road
   std::vector<std::string> failures;  // what went wrong, one line each
