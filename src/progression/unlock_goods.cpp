@@ -101,6 +101,9 @@ void unlock_goods::on_draw(engine::Canvas& c) {
   engine::TextStyle st = ui_text(36, engine::HAlign::center, color);
   st.valign = engine::VAlign::middle;
   st.alpha = alpha_text;
+  // Longer translations ("NUOVA AUTOSTRADA!") shrink to stay on the plate.
+  constexpr double text_room = 330;
+  if (const double tw = c.text_width(text, st); tw > text_room) st.size = static_cast<int>(st.size * text_room / tw);
   // The wheel passes yellow, green and cyan, which vanish on the light plate: a dark rim keeps
   // every step readable.
   engine::TextStyle rim = st;
