@@ -208,7 +208,8 @@ void BM_draw_bare(benchmark::State& state, Rig::Draw draw) {
   }
   std::vector<SDL_Texture*> layers;
   for (int i = 0; i < 3; ++i)
-    if (const auto* bg = rig.assets.background(i)) layers.push_back(rig.canvas->texture(bg->texture));
+    if (const auto* bg = rig.assets.background(i))
+      if (auto* t = rig.canvas->background_texture(*bg)) layers.push_back(t);
   for (auto _ : state) {
     SDL_SetRenderTarget(r, target);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);

@@ -37,8 +37,9 @@ struct Sprite {
 
 struct Background {
   std::string name;
-  int texture = -1;
+  int texture = -1;   // platform texture id when loaded up front; -1 when the canvas loads `file` itself
   int width = 0, height = 0;
+  std::string file;  // image file, for canvases that load backgrounds on first use
 };
 
 class Assets {

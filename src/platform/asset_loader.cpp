@@ -6,7 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -35,6 +37,23 @@ SurfacePtr load_rgba(const fs::path& path, std::string& error) {
   return SurfacePtr(rgba);
 }
 
+// Width and height from a PNG's header chunk.
+bool png_size(const fs::path& path, int& w, int& h) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char head[24];
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+  static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (!std::equal(signature, signature + 8, head) || std::string(reinterpret_cast<char*>(head + 12), 4) != "IHDR")
+    return false;
+  auto be32 = [&](int at) {
+    return (static_cast<uint32_t>(head[at]) << 24) | (static_cast<uint32_t>(head[at + 1]) << 16) |
+           (static_cast<uint32_t>(head[at + 2]) << 8) | head[at + 3];
+  };
+  w = static_cast<int>(be32(16));
+  h = static_cast<int>(be32(20));
+  return w > 0 && h > 0 && w <= 16384 && h <= 16384;
+}
+
 }  // namespace
 
 std::optional<std::string> load_assets(const std::string& data_dir, engine::Assets& assets, SdlCanvas& canvas) {
@@ -49,47 +68,56 @@ std::optional<std::string> load_assets(const std::string& data_dir, engine::Asse
     return "cannot parse " + manifest_path.string() + ": " + e.what();
   }
   try {
-    std::vector<SurfacePtr> atlases;
-    std::vector<int> atlas_textures;
-    for (const auto& name : m.at("atlases")) {
-      std::string error;
-      auto s = load_rgba(dir / name.get<std::string>(), error);
-      if (!s) return error;
-      atlas_textures.push_back(canvas.add_texture(s.get()));
-      atlases.push_back(std::move(s));
-    }
+    // One atlas in memory at a time: its frames take their masks and their texture, then its
+    // pixels go.
+    const auto& atlas_names = m.at("atlases");
+    std::map<std::string, engine::Sprite> sprites;
     for (const auto& [key, def] : m.at("sprites").items()) {
-      engine::Sprite spr;
+      engine::Sprite& spr = sprites[key];
       spr.name = key;
       spr.width = def.at("width").get<int>();
       spr.height = def.at("height").get<int>();
       spr.xorigin = def.at("xorigin").get<double>();
       spr.yorigin = def.at("yorigin").get<double>();
+      spr.frames.resize(def.at("frames").size());
       for (const auto& fr : def.at("frames")) {
         const int a = fr.at("atlas").get<int>();
-        if (a < 0 || a >= static_cast<int>(atlases.size())) return "sprite " + key + " names a missing atlas";
-        engine::Frame frame;
-        frame.texture = atlas_textures[static_cast<size_t>(a)];
-        frame.x = fr.at("x").get<int>();
-        frame.y = fr.at("y").get<int>();
-        SDL_Surface* atlas = atlases[static_cast<size_t>(a)].get();
-        if (frame.x < 0 || frame.y < 0 || frame.x + spr.width > atlas->w || frame.y + spr.height > atlas->h)
-          return "sprite " + key + " lies outside its atlas";
-        const auto* px = static_cast<const uint8_t*>(atlas->pixels) + static_cast<size_t>(frame.y) * atlas->pitch + frame.x * 4;
-        frame.mask = engine::mask_from_rgba(px, atlas->pitch, spr.width, spr.height);
-        spr.frames.push_back(std::move(frame));
+        if (a < 0 || a >= static_cast<int>(atlas_names.size())) return "sprite " + key + " names a missing atlas";
       }
-      assets.add_sprite(std::move(spr));
     }
-    for (const auto& [key, def] : m.at("backgrounds").items()) {
+    for (size_t a = 0; a < atlas_names.size(); ++a) {
       std::string error;
-      auto s = load_rgba(dir / def.at("file").get<std::string>(), error);
-      if (!s) return error;
+      auto atlas = load_rgba(dir / atlas_names[a].get<std::string>(), error);
+      if (!atlas) return error;
+      const int texture = canvas.add_texture(atlas.get());
+      for (const auto& [key, def] : m.at("sprites").items()) {
+        engine::Sprite& spr = sprites[key];
+        size_t index = 0;
+        for (const auto& fr : def.at("frames")) {
+          engine::Frame& frame = spr.frames[index++];
+          if (fr.at("atlas").get<size_t>() != a) continue;
+          frame.texture = texture;
+          frame.x = fr.at("x").get<int>();
+          frame.y = fr.at("y").get<int>();
+          if (frame.x < 0 || frame.y < 0 || frame.x + spr.width > atlas->w || frame.y + spr.height > atlas->h)
+            return "sprite " + key + " lies outside its atlas";
+          const auto* px = static_cast<const uint8_t*>(atlas->pixels) + static_cast<size_t>(frame.y) * atlas->pitch + frame.x * 4;
+          frame.mask = engine::mask_from_rgba(px, atlas->pitch, spr.width, spr.height);
+        }
+      }
+    }
+    for (auto& [key, spr] : sprites) assets.add_sprite(std::move(spr));
+    // Backgrounds are large and a scene shows a few: only their size is read now, the canvas
+    // loads the pixels when a layer first draws one.
+    for (const auto& [key, def] : m.at("backgrounds").items()) {
+      const fs::path file = dir / def.at("file").get<std::string>();
+      int w = 0, h = 0;
+      if (!png_size(file, w, h)) return "cannot read " + file.string() + " (not a PNG image)";
       engine::Background bg;
       bg.name = key;
-      bg.width = s->w;
-      bg.height = s->h;
-      bg.texture = canvas.add_texture(s.get());
+      bg.width = w;
+      bg.height = h;
+      bg.file = file.string();
       assets.add_background(std::move(bg));
     }
     for (const auto& [key, def] : m.at("sounds").items()) {

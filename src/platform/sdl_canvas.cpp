@@ -50,6 +50,8 @@ SdlCanvas::~SdlCanvas() {
     if (t) SDL_DestroyTexture(t);
   for (auto* t : textures_)
     if (t) SDL_DestroyTexture(t);
+  for (auto& [k, b] : backgrounds_)
+    if (b.texture) SDL_DestroyTexture(b.texture);
   for (auto& [k, f] : fonts_)
     if (f) TTF_CloseFont(f);
 }
@@ -104,6 +106,7 @@ void SdlCanvas::ensure_frame_targets() {
 }
 
 void SdlCanvas::begin_frame(int clear_color) {
+  ++frame_no_;
   if (!render_) return;
   ensure_frame_targets();
   target_ = -1;
@@ -220,10 +223,39 @@ void SdlCanvas::sprite_part(const engine::Sprite& s, int frame, double left, dou
   SDL_RenderCopyF(renderer_, t, &src, &dst);
 }
 
+SDL_Texture* SdlCanvas::background_texture(const engine::Background& b) {
+  if (!renderer_) return nullptr;
+  if (b.texture >= 0) return texture(b.texture);
+  auto it = backgrounds_.find(b.file);
+  if (it == backgrounds_.end()) {
+    constexpr size_t kept = 8;
+    if (backgrounds_.size() >= kept) {
+      auto oldest = backgrounds_.begin();
+      for (auto i = backgrounds_.begin(); i != backgrounds_.end(); ++i)
+        if (i->second.last_used < oldest->second.last_used) oldest = i;
+      if (oldest->second.texture) SDL_DestroyTexture(oldest->second.texture);
+      backgrounds_.erase(oldest);
+    }
+    LoadedBackground loaded;
+    if (SDL_Surface* s = IMG_Load(b.file.c_str())) {
+      loaded.texture = SDL_CreateTextureFromSurface(renderer_, s);
+      SDL_FreeSurface(s);
+      if (loaded.texture) {
+        SDL_SetTextureBlendMode(loaded.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(loaded.texture, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+      }
+    }
+    it = backgrounds_.emplace(b.file, loaded).first;
+  }
+  it->second.last_used = frame_no_;
+  return it->second.texture;
+}
+
 void SdlCanvas::background(const engine::Background& b, double x, double y, double xscale, double yscale, int color,
                            double alpha) {
-  if (!render_ || b.texture < 0 || alpha <= 0) return;
-  SDL_Texture* t = textures_[static_cast<size_t>(b.texture)];
+  if (!render_ || alpha <= 0) return;
+  SDL_Texture* t = background_texture(b);
+  if (!t) return;
   apply(t, color, alpha);
   // Whole-pixel placement keeps tiled copies from leaving hairline seams.
   const float x0 = std::floor(static_cast<float>(x)), x1 = std::ceil(static_cast<float>(x + b.width * xscale));
@@ -475,6 +507,8 @@ void SdlCanvas::set_filtering(bool linear) {
   linear_ = linear;
   for (auto* t : textures_)
     if (t) SDL_SetTextureScaleMode(t, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  for (auto& [k, b] : backgrounds_)
+    if (b.texture) SDL_SetTextureScaleMode(b.texture, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
 void SdlCanvas::set_vsync(bool on) {

@@ -28,6 +28,9 @@ class SdlCanvas : public engine::Canvas {
   // Resources, owned by the canvas. Returns a texture id, or -1 when nothing is rendered.
   int add_texture(SDL_Surface* surface);
   SDL_Texture* texture(int id) const { return id >= 0 && id < static_cast<int>(textures_.size()) ? textures_[static_cast<size_t>(id)] : nullptr; }
+  // A background's texture, loaded from its file on first use; the least recently drawn ones
+  // are let go beyond a few, so only the freeways on screen hold memory. nullptr if unreadable.
+  SDL_Texture* background_texture(const engine::Background& b);
   // Checks the fonts can be opened; an error message names the file otherwise.
   bool fonts_ok(std::string& error);
   void set_view(int w, int h);
@@ -107,6 +110,12 @@ class SdlCanvas : public engine::Canvas {
   };
   std::unordered_map<std::string, CachedText> text_cache_;
   std::list<std::string> text_lru_;
+  struct LoadedBackground {
+    SDL_Texture* texture = nullptr;
+    long long last_used = 0;
+  };
+  std::unordered_map<std::string, LoadedBackground> backgrounds_;
+  long long frame_no_ = 0;
   std::map<int, SDL_Texture*> surfaces_;
   int next_surface_ = 0;
   int target_ = -1;
