@@ -33,6 +33,12 @@ void menu_father::on_create() {
 }
 
 void menu_father::on_remove() {
+  // A page closed before it had arrived is off the screen sooner than the 0.45 s after which
+  // the input beneath comes back; its timer goes with it, so it fires now.
+  if (leaving_ && timer(input_beneath) > 0 && !world().scene_ending()) {
+    set_timer(input_beneath, 0);
+    on_timer(input_beneath);
+  }
   for (auto& o : objects_array)
     if (auto* i = o.get()) i->remove();
   objects_array.clear();

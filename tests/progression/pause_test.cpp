@@ -1,7 +1,13 @@
 #include "progression_fixture.h"
+#include "progression/menu_challenges.h"
 #include "run/pause.h"
 #include "ui/button.h"
 #include "ui/button_mini.h"
+#include "ui/page_ids.h"
+
+#include <fmt/format.h>
+
+#include <string>
 
 namespace {
 
@@ -102,6 +108,35 @@ TEST_F(Pause, the_menu_has_six_live_controls_and_the_music_plays_on_muffled) {
   EXPECT_NEAR(audio.gain(state().musicid), state().music / 10.0, 1e-9);
   EXPECT_DOUBLE_EQ(audio.pitch(state().musicid), 1);
   EXPECT_TRUE(h.world().all<game::button_mini>().empty());
+}
+
+// The challenges list opened over the pause menu and closed before it has arrived is off the
+// screen sooner than the 0.45 s after which the controls beneath take input again.
+TEST_F(Pause, the_challenges_list_closed_while_sliding_in_gives_the_pause_menu_back) {
+  for (int frames_before_back : {1, 10, 20, 40}) {
+    SCOPED_TRACE(testing::Message() << "closed after " << frames_before_back << " frames");
+    button_pause& b = ready(0);
+    const double W = h.world().view_width(), H = h.world().view_height();
+    ASSERT_EQ(h.run(fmt::format("tap 56 {}\nframes 2\n", H - 56)).error, "");
+    ASSERT_TRUE(h.world().exists<menu_pause>());
+    ASSERT_EQ(h.run(fmt::format("tap {} {}\nframes {}\n", W / 2 - 64, H / 2 + 100, frames_before_back)).error, "");
+    ASSERT_EQ(state().current_page, game::page_challenges);
+    ASSERT_EQ(h.run("key back\nframes 60\n").error, "");
+    EXPECT_FALSE(h.world().exists<game::menu_challenges>());
+    EXPECT_TRUE(state().previous_pages.empty());
+    EXPECT_EQ(b.disabled, 0);
+    auto* menu = h.world().first<menu_pause>();
+    ASSERT_NE(menu, nullptr);
+    for (auto& control : menu->controls) {
+      ASSERT_TRUE(control.get());
+      EXPECT_FALSE(control->suspended());
+      EXPECT_EQ(dynamic_cast<game::ui_widget*>(control.get())->disabled, 0) << control->kind_name();
+    }
+    // The back key resumes the run again.
+    ASSERT_EQ(h.run("key back\nframes 2\n").error, "");
+    EXPECT_EQ(b.paused, 0);
+    EXPECT_FALSE(h.world().exists<menu_pause>());
+  }
 }
 
 TEST_F(Pause, play_again_closes_the_curtain_and_starts_a_new_run) {
