@@ -95,7 +95,9 @@ void button_pause::press() {
 }
 
 void button_pause::on_key_released(engine::Key k) {
-  if (k == engine::Key::back) press();
+  // With a page over the pause menu (the guide still fading in takes no key of its own) the
+  // key closes that page, not the pause.
+  if (k == engine::Key::back && state(*this).previous_pages.empty()) press();
 }
 
 void button_pause::on_background() {

@@ -100,6 +100,8 @@ void menu_guide::activate_beneath() {
 
 void menu_guide::slide_out() {
   if (image_alpha < 0) return;
+  // Closed while still fading in: the fade-out takes over.
+  set_timer(fade_in, 0);
   set_timer(fade_out, 1);
 }
 

@@ -3,6 +3,7 @@
 #include "run/pause.h"
 #include "ui/button.h"
 #include "ui/button_mini.h"
+#include "ui/menu_guide.h"
 #include "ui/page_ids.h"
 
 #include <fmt/format.h>
@@ -136,6 +137,34 @@ TEST_F(Pause, the_challenges_list_closed_while_sliding_in_gives_the_pause_menu_b
     ASSERT_EQ(h.run("key back\nframes 2\n").error, "");
     EXPECT_EQ(b.paused, 0);
     EXPECT_FALSE(h.world().exists<menu_pause>());
+  }
+}
+
+// The back key while the guide is still fading in over the pause menu closes the guide and
+// leaves the run paused.
+TEST_F(Pause, the_back_key_during_the_guides_fade_in_closes_it_and_the_run_stays_paused) {
+  for (int frames_before_back : {1, 10, 30}) {
+    SCOPED_TRACE(testing::Message() << "closed after " << frames_before_back << " frames");
+    button_pause& b = ready(0);
+    const double W = h.world().view_width(), H = h.world().view_height();
+    ASSERT_EQ(h.run(fmt::format("tap 56 {}\nframes 2\n", H - 56)).error, "");
+    ASSERT_EQ(h.run(fmt::format("tap {} {}\nframes {}\n", W / 2, H / 2, frames_before_back)).error, "");
+    ASSERT_TRUE(h.world().exists<game::menu_guide>());
+    ASSERT_EQ(h.run("key back\nframes 90\n").error, "");
+    EXPECT_FALSE(h.world().exists<game::menu_guide>());
+    EXPECT_TRUE(state().previous_pages.empty());
+    EXPECT_EQ(b.paused, 1);
+    EXPECT_TRUE(dir()->suspended());
+    auto* menu = h.world().first<menu_pause>();
+    ASSERT_NE(menu, nullptr);
+    for (auto& control : menu->controls) {
+      ASSERT_TRUE(control.get());
+      EXPECT_FALSE(control->suspended());
+      EXPECT_EQ(dynamic_cast<game::ui_widget*>(control.get())->disabled, 0) << control->kind_name();
+    }
+    ASSERT_EQ(h.run("key back\nframes 2\n").error, "");
+    EXPECT_EQ(b.paused, 0);
+    EXPECT_FALSE(dir()->suspended());
   }
 }
 
