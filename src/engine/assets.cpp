@@ -39,7 +39,7 @@ Mask mask_from_rgba(const uint8_t* rgba, int stride, int width, int height, uint
   Mask m;
   m.width = width;
   m.height = height;
-  m.solid.assign(static_cast<size_t>(width) * height, 0);
+  m.bits.assign((static_cast<size_t>(width) * static_cast<size_t>(height) + 63) / 64, 0);
   m.left = width;
   m.top = height;
   m.right = -1;
@@ -48,7 +48,8 @@ Mask mask_from_rgba(const uint8_t* rgba, int stride, int width, int height, uint
     const uint8_t* row = rgba + static_cast<size_t>(y) * stride;
     for (int x = 0; x < width; ++x) {
       if (row[x * 4 + 3] > threshold) {
-        m.solid[static_cast<size_t>(y) * width + x] = 1;
+        const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+        m.bits[i >> 6] |= uint64_t{1} << (i & 63);
         if (x < m.left) m.left = x;
         if (x > m.right) m.right = x;
         if (y < m.top) m.top = y;

@@ -10,13 +10,15 @@
 
 namespace engine {
 
-// One frame's solid pixels, bit per pixel, plus the box around them.
+// One frame's solid pixels, one bit per pixel, plus the box around them.
 struct Mask {
   int width = 0, height = 0;
-  std::vector<uint8_t> solid;  // width * height, 1 = solid
+  std::vector<uint64_t> bits;  // row-major, width * height bits, 1 = solid
   int left = 0, top = 0, right = -1, bottom = -1;  // inclusive bounds of solid pixels; empty when right < left
   bool at(int px, int py) const {
-    return px >= 0 && py >= 0 && px < width && py < height && solid[static_cast<size_t>(py) * width + px];
+    if (px < 0 || py < 0 || px >= width || py >= height) return false;
+    const size_t i = static_cast<size_t>(py) * static_cast<size_t>(width) + static_cast<size_t>(px);
+    return (bits[i >> 6] >> (i & 63)) & 1u;
   }
   bool empty() const { return right < left; }
 };

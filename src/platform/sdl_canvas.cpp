@@ -412,8 +412,11 @@ void SdlCanvas::text(const std::string& utf8, double x, double y, const engine::
     if (style.halign == engine::HAlign::center) left = x - w / 2.0;
     if (style.halign == engine::HAlign::right) left = x - w;
     apply(t, style.color, style.alpha);
-    SDL_FRect dst{static_cast<float>(std::round(left)), static_cast<float>(std::round(top + lh * static_cast<double>(i))),
-                  static_cast<float>(w), static_cast<float>(h)};
+    // A line stands in the middle of its slot when the slot height is given.
+    const double inset = style.line_height > 0 ? (lh - h) / 2 : 0;
+    SDL_FRect dst{static_cast<float>(std::round(left)),
+                  static_cast<float>(std::round(top + lh * static_cast<double>(i) + inset)), static_cast<float>(w),
+                  static_cast<float>(h)};
     SDL_RenderCopyF(renderer_, t, nullptr, &dst);
   }
 }

@@ -68,6 +68,8 @@ class Packer {
     }
   }
   int atlas_count() const { return atlas + 1; }
+  // Rows the current (last) atlas uses; earlier atlases are full.
+  int used_height() const { return std::min(atlas_size, shelf_y + shelf_h); }
 
  private:
   int atlas = 0, shelf_x = 0, shelf_y = 0, shelf_h = 0;
@@ -144,8 +146,11 @@ int main(int argc, char** argv) {
     placed.emplace_back(d, frames);
   }
   std::vector<cairo_surface_t*> atlases;
-  for (int a = 0; a < packer.atlas_count(); ++a)
-    atlases.push_back(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, atlas_size, atlas_size));
+  // The last atlas keeps only the rows it fills: texture memory is what players pay for.
+  for (int a = 0; a < packer.atlas_count(); ++a) {
+    const int height = a + 1 == packer.atlas_count() ? std::max(1, packer.used_height()) : atlas_size;
+    atlases.push_back(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, atlas_size, height));
+  }
   for (auto& [d, frames] : placed) {
     json s;
     s["width"] = d->width;
