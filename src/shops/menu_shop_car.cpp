@@ -104,7 +104,8 @@ void menu_shop_car::on_draw(engine::Canvas& c) {
     }
     const bool tobuy = cars_tobuy[k] != 0;
     draw_plate_face(w, c, tobuy ? 0 : 1, xc, o + H - 155);
-    c.text(strings(w, tobuy ? 31 : 30), xc, o + H - 155, ui_text(32));
+    const std::string label = strings(w, tobuy ? 31 : 30);
+    c.text(label, xc, o + H - 155, fitted(c, label, ui_text(32), 180));
     c.text(std::to_string(cars_price[k]), xc - 32, o + 480, style);
     draw_stat_icon(w, c, 0, xc + 50, o + 480, 0.5);
   }

@@ -164,7 +164,7 @@ void menu_shop_freeway::on_draw(engine::Canvas& c) {
     desc.line_height = 32;
     c.text(text_desc + card.rank, xc, cy + 90, desc);
     draw_plate_face(w, c, 0, xc, by);
-    c.text(text_unlock, xc, by - 20, ui_text(28));
+    c.text(text_unlock, xc, by - 20, fitted(c, text_unlock, ui_text(28), 180));
     c.text(std::to_string(card.price), xc + 12, by + 18, ui_text(24, engine::HAlign::right));
     draw_stat_icon(w, c, 0, xc + 32, by + 18, 0.45);
   }

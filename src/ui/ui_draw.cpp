@@ -45,6 +45,12 @@ engine::TextStyle ui_text(int size, engine::HAlign h, int color, const char* fon
   return s;
 }
 
+engine::TextStyle fitted(engine::Canvas& c, const std::string& text, engine::TextStyle style, double room) {
+  const double width = c.text_width(text, style);
+  if (width > room && room > 0) style.size = std::max(8, static_cast<int>(style.size * room / width));
+  return style;
+}
+
 namespace {
 
 // The frame from the interface art: panel and title bar stretched, border tiles repeated, the

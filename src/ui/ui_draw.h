@@ -18,6 +18,8 @@ inline constexpr int c_yellow = rgb(255, 214, 64);
 
 engine::TextStyle ui_text(int size, engine::HAlign h = engine::HAlign::center, int color = engine::c_white,
                           const char* font = "display");
+// The style made smaller, if needed, so the text is at most `room` wide (longer translations).
+engine::TextStyle fitted(engine::Canvas& c, const std::string& text, engine::TextStyle style, double room);
 
 struct page_frame_art {
   double offset = 0;
