@@ -107,10 +107,11 @@ TEST_F(Scenery, the_train_runs_right_along_the_top_or_bottom_edge_and_leaves_wit
   // Past the right edge it stays until its last wagon has gone too.
   auto* train = h.world().first<env_railroad_train>();
   train->x = h.world().view_width() + 2000;
+  const engine::Handle<env_railroad_train> alive(train);  // the instance is freed once it has gone
   frames(1);
-  EXPECT_FALSE(train->removed());
+  EXPECT_TRUE(alive);
   frames(3);
-  EXPECT_TRUE(train->removed());
+  EXPECT_FALSE(alive);
 }
 
 TEST_F(Scenery, road_props_resync_to_the_road_at_quality_1_and_above_only) {
@@ -140,9 +141,10 @@ TEST_F(Scenery, props_outside_the_view_go_only_once_well_beyond_it) {
   auto& far = h.world().create<env_city_manhole>(-300, 0);
   far.y = 300;
   far.set_hspeed(0);
+  const engine::Handle<env_city_manhole> far_alive(&far);  // the instance is freed once it has gone
   frames(1);
   EXPECT_FALSE(near.removed());
-  EXPECT_TRUE(far.removed());
+  EXPECT_FALSE(far_alive);
   near.remove();
 }
 

@@ -89,8 +89,9 @@ TEST_F(TrafficCounting, a_car_driving_off_at_the_right_edge_is_not_avoided) {
   park_car(542);
   auto& v = place<other_cars>(h.world().view_width() - 10, 182);
   v.set_hspeed(60);
+  const engine::Handle<other_cars> car(&v);  // the instance is freed once it has gone
   frames(6);
-  EXPECT_TRUE(v.removed());
+  EXPECT_FALSE(car);
   EXPECT_EQ(state().score_cars_avoided, 0);
 }
 
@@ -100,12 +101,15 @@ TEST_F(TrafficCounting, a_car_passing_the_player_is_avoided_once_it_leaves_at_th
   auto& v = place<other_cars>(avoided_line, 182);
   const double half = v.half_size;
   int frames_run = 0;
-  while (!v.removed() && frames_run < 200) {
+  const engine::Handle<other_cars> car(&v);  // the instance is freed once it has gone
+  double last_x = v.x;
+  while (car && frames_run < 200) {
+    last_x = car->x;
     frames(1);
     ++frames_run;
   }
-  EXPECT_TRUE(v.removed());
-  EXPECT_LT(v.x, -half);
+  EXPECT_FALSE(car);
+  EXPECT_LT(last_x, -half + 60);  // it went within a frame's travel of passing the edge
   EXPECT_EQ(state().score_cars_avoided, 1);
   EXPECT_EQ(state().score, 5);
 }
