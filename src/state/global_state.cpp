@@ -32,7 +32,7 @@ void global_state::fields(engine::Fields& f) {
   f("list_achievement", list_achievement);
   f("background", background);
   f("current_bg", current_bg);
-  // The design shows "none bought" as the number 0; the harness keeps that form.
+  // "None bought" shows as the number 0, the form the save file and the harness use.
   if (f.reading()) {
     if (bbgs.empty())
       f.out()["bbgs"] = 0;

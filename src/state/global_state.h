@@ -45,7 +45,7 @@ struct global_state {
   std::vector<int> list_achievement = std::vector<int>(10, 0);
   int background = 0;
   int current_bg = 0;
-  // The freeways bought; empty stands for the design's "the number 0" (none bought).
+  // The freeways bought; empty stands for "none bought" (shown as the number 0).
   std::vector<int> bbgs;
   double bg1_x = 0;
   int current_page = 0;
