@@ -8,6 +8,7 @@
 #include "text/strings.h"
 #include "ui/intro_first_car.h"
 #include "ui/intro_mascot_art.h"
+#include "ui/mascot_talk.h"
 
 namespace game {
 
@@ -17,6 +18,26 @@ constexpr int page_count = 6;
 constexpr int choice_page = 4, gift_page = 5;
 constexpr int gift = 150;
 constexpr int talk_moves = 55;
+
+static_assert(intro::mouth_move == mascot_talk::mouth_move && intro::page_change == mascot_talk::page_turn &&
+              intro::typing == mascot_talk::typing && intro::eyes == mascot_talk::blink &&
+              intro::tap_hint == mascot_talk::tap_hint);
+
+mascot_talk talk(intro& m) {
+  return {.self = m,
+          .text_string = m.text_string,
+          .page = m.page,
+          .viewed_string = m.viewed_string,
+          .texting = m.texting,
+          .enabled = m.enabled,
+          .alpha_text = m.alpha_text,
+          .talktime = m.talktime,
+          .mouth = m.mouth,
+          .eye = m.eye,
+          .tap = m.tap,
+          .show_tap = m.show_tap,
+          .talk_moves = talk_moves};
+}
 }  // namespace
 
 std::string typed_one_more(const std::string& shown, const std::string& text) {
@@ -39,68 +60,31 @@ void intro::on_create() {
 }
 
 void intro::on_timer(int n) {
-  auto& w = world();
+  auto t = talk(*this);
+  if (t.step(n)) return;
   switch (n) {
     case fade_in:
       image_alpha += alpha_step;
       if (image_alpha >= 1 - 1e-9) {
         image_alpha = 1;
-        set_timer(mouth_move, engine::seconds(0.5));
-        set_timer(typing, engine::seconds(0.5));
-        set_timer(eyes, engine::seconds(3));
+        t.start();
       } else {
         set_timer(fade_in, 1);
       }
       break;
-    case typing: {
-      const std::string& text = text_string[static_cast<size_t>(page)];
-      if (viewed_string.size() < text.size()) {
-        viewed_string = typed_one_more(viewed_string, text);
-        texting = 1;
-        set_timer(typing, 2);
-      } else {
-        texting = 0;
-        enabled = 1;
-        if (page != choice_page) set_timer(tap_hint, engine::seconds(7));
-      }
-      break;
-    }
-    case mouth_move:
-      ++talktime;
-      mouth = next_mouth(mouth);
-      if (talktime >= talk_moves) mouth = 0;
-      else set_timer(mouth_move, engine::seconds(0.1));
-      break;
-    case eyes:
-      eye = eye ? 0 : 1;
-      set_timer(eyes, eye ? engine::seconds(0.1) : engine::seconds(5));
-      break;
-    case tap_hint:
-      show_tap = 1;
-      tap = tap ? 0 : 1;
-      set_timer(tap_hint, engine::seconds(0.5));
+    case typing:
+      // The choice waits for a car, not for a tap.
+      if (!t.type() && page != choice_page) set_timer(tap_hint, engine::seconds(7));
       break;
     case page_change:
-      alpha_text -= 0.025;
-      if (alpha_text <= 1e-9) {
-        ++page;
-        viewed_string.clear();
-        alpha_text = 1;
-        set_timer(typing, 1);
-      } else {
-        set_timer(page_change, 1);
-      }
+      t.fade_to_next_page();
       break;
     default:
-      (void)w;
       break;
   }
 }
 
-void intro::hide_tap_hint() {
-  set_timer(tap_hint, 0);
-  show_tap = 0;
-}
+void intro::hide_tap_hint() { talk(*this).hide_tap_hint(); }
 
 void intro::on_touch_released(const engine::Touch&) {
   if (finished_) return;
@@ -111,19 +95,9 @@ void intro::on_touch_released(const engine::Touch&) {
       return;
     }
     if (page == choice_page - 1) show_first_cars();
-    enabled = 0;
-    alpha_text = 1;
-    talktime = 0;
-    set_timer(page_change, 1);
-    set_timer(mouth_move, 40);
-    hide_tap_hint();
+    talk(*this).turn_page();
   } else if (texting) {
-    set_timer(typing, 0);
-    texting = 0;
-    viewed_string = text_string[static_cast<size_t>(page)];
-    talktime = talk_moves;
-    set_timer(tap_hint, engine::seconds(10));
-    enabled = 1;
+    talk(*this).show_whole_page();
   }
 }
 
@@ -135,14 +109,7 @@ void intro::on_key_released(engine::Key k) {
   } else if (page == gift_page) {
     show_first_cars();
   }
-  texting = 0;
-  enabled = 0;
-  --page;
-  viewed_string.clear();
-  set_timer(typing, 1);
-  talktime = 0;
-  set_timer(mouth_move, 10);
-  hide_tap_hint();
+  talk(*this).step_back();
 }
 
 void intro::show_first_cars() {

@@ -8,7 +8,7 @@
 #include "text/strings.h"
 #include "ui/back_stack.h"
 #include "ui/intro_mascot_art.h"
-#include "ui/intro_pages.h"
+#include "ui/mascot_talk.h"
 #include "ui/navigation.h"
 #include "ui/page_ids.h"
 #include "ui/ui_draw.h"
@@ -40,6 +40,26 @@ static_assert(sizeof(places) / sizeof(places[0]) == last_page + 1);
 
 // The controls of the pause page that the guide wakes again when it goes.
 const std::vector<std::string> pause_controls = {"button_pause", "menu_pause", "button", "button_mini"};
+
+static_assert(menu_guide::mouth_move == mascot_talk::mouth_move && menu_guide::next_page == mascot_talk::page_turn &&
+              menu_guide::typing == mascot_talk::typing && menu_guide::blink == mascot_talk::blink &&
+              menu_guide::tap_hint == mascot_talk::tap_hint);
+
+mascot_talk talk(menu_guide& m) {
+  return {.self = m,
+          .text_string = m.text_string,
+          .page = m.page,
+          .viewed_string = m.viewed_string,
+          .texting = m.texting,
+          .enabled = m.enabled,
+          .alpha_text = m.alpha_text,
+          .talktime = m.talktime,
+          .mouth = m.mouth,
+          .eye = m.eye,
+          .tap = m.tap,
+          .show_tap = m.show_tap,
+          .talk_moves = talk_moves};
+}
 
 }  // namespace
 
@@ -75,11 +95,6 @@ void menu_guide::take_page_places() {
   text_area_at_top = p.text_at_top;
 }
 
-void menu_guide::hide_tap_hint() {
-  set_timer(tap_hint, 0);
-  show_tap = 0;
-}
-
 void menu_guide::deactivate_others(bool keep_back_stack) {
   for (auto* i : world().all_instances()) {
     if (i == this) continue;
@@ -107,57 +122,23 @@ void menu_guide::slide_out() {
 
 void menu_guide::on_timer(int n) {
   const double step = 1.0 / engine::F;
+  auto t = talk(*this);
+  if (t.step(n)) return;
   switch (n) {
     case fade_in:
       image_alpha = std::min(1.0, image_alpha + step);
       if (image_alpha >= 1) {
-        set_timer(mouth_move, engine::seconds(0.5));
-        set_timer(typing, engine::seconds(0.5));
-        set_timer(blink, engine::seconds(3));
+        t.start();
         deactivate_others(true);
       } else {
         set_timer(fade_in, 1);
       }
       break;
-    case typing: {
-      const std::string& text = text_string[static_cast<size_t>(page)];
-      if (viewed_string.size() < text.size()) {
-        viewed_string = typed_one_more(viewed_string, text);
-        texting = 1;
-        set_timer(typing, 2);
-      } else {
-        enabled = 1;
-        texting = 0;
-        set_timer(tap_hint, engine::seconds(10));
-      }
-      break;
-    }
-    case mouth_move:
-      ++talktime;
-      mouth = next_mouth(mouth);
-      if (talktime >= talk_moves) mouth = 0;
-      else set_timer(mouth_move, engine::seconds(0.1));
-      break;
-    case blink:
-      eye = eye ? 0 : 1;
-      set_timer(blink, eye ? engine::seconds(0.1) : engine::seconds(5));
-      break;
-    case tap_hint:
-      show_tap = 1;
-      tap = tap ? 0 : 1;
-      set_timer(tap_hint, engine::seconds(0.5));
+    case typing:
+      if (!t.type()) set_timer(tap_hint, engine::seconds(10));
       break;
     case next_page:
-      alpha_text -= 0.025;
-      if (alpha_text <= 1e-9) {
-        ++page;
-        viewed_string.clear();
-        alpha_text = 1;
-        take_page_places();
-        set_timer(typing, 1);
-      } else {
-        set_timer(next_page, 1);
-      }
+      if (t.fade_to_next_page()) take_page_places();
       break;
     case close:
       enabled = 0;
@@ -183,19 +164,9 @@ void menu_guide::on_touch_released(const engine::Touch&) {
     }
     // From here on the back key steps through the pages instead of closing the guide.
     if (page == 0) deactivate_others(false);
-    enabled = 0;
-    alpha_text = 1;
-    talktime = 0;
-    set_timer(next_page, 1);
-    set_timer(mouth_move, 40);
-    hide_tap_hint();
+    talk(*this).turn_page();
   } else if (texting) {
-    viewed_string = text_string[static_cast<size_t>(page)];
-    set_timer(typing, 0);
-    texting = 0;
-    talktime = talk_moves;
-    set_timer(tap_hint, engine::seconds(10));
-    enabled = 1;
+    talk(*this).show_whole_page();
   }
 }
 
@@ -206,17 +177,9 @@ void menu_guide::on_key_released(engine::Key k) {
     activate_beneath();
     return;
   }
-  set_timer(typing, 0);
   set_timer(next_page, 0);
-  enabled = 0;
-  texting = 0;
-  --page;
-  viewed_string.clear();
   alpha_text = 1;
-  set_timer(typing, 1);
-  talktime = 0;
-  set_timer(mouth_move, 10);
-  hide_tap_hint();
+  talk(*this).step_back();
   take_page_places();
   if (page == 0)
     for (auto* b : world().all<back_stack>()) b->resume();
