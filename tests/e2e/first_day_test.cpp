@@ -20,7 +20,7 @@ class FirstDay : public Player {
       if (!wait_until([&] { const auto m = mascot(); return !m.is_null() && m["page"] == page && m["enabled"] == 1; }, 1500))
         throw std::runtime_error("intro page " + std::to_string(page) + " never finished typing: " + mascot().dump());
       if (page == 4) {
-        screenshot("intro_choice");
+        EXPECT_TRUE(matches_golden(screenshot("intro_choice")));
         press("button_first_car", [type](const json& b) { return b["fields"]["type"] == type; });
       } else {
         tap(640, 600);
@@ -75,6 +75,7 @@ TEST_F(FirstDay, intro_first_run_game_over_and_the_next_start) {
       << player_car().dump();
   ASSERT_TRUE(wait_until([&] { return find("button_pause", [](const json& b) { return b["fields"]["disabled"] == 0; }).has_value(); }, 200));
   const auto running = screenshot("run_driving");
+  EXPECT_TRUE(matches_golden(running));
   frames(1);
   EXPECT_FALSE(same_picture(running, screenshot("run_driving_next"))) << "the road stands still";
 
@@ -102,7 +103,7 @@ TEST_F(FirstDay, intro_first_run_game_over_and_the_next_start) {
   ASSERT_TRUE(wait_until([&] { return find("menu_gameover").has_value(); }, 420));
   ASSERT_TRUE(wait_until([&] { return find("menu_gameover", [](const json& g) { return g["fields"]["dimmed"] == 1; }).has_value(); }, 60));
   frames(90);
-  screenshot("game_over");
+  EXPECT_TRUE(matches_golden(screenshot("game_over")));
   const auto page = (*find("menu_gameover"))["fields"];
   const auto s = dump()["state"];
   const int score = s["score"];
@@ -154,7 +155,7 @@ TEST_F(FirstDay, intro_first_run_game_over_and_the_next_start) {
   EXPECT_EQ(again["player_level"], page["level"]);
   EXPECT_EQ(again["player_xp"], page["xp"]);
   frames(60);
-  screenshot("menu_second_start");
+  EXPECT_TRUE(matches_golden(screenshot("menu_second_start")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "e2e/player.h"
 
 #include "persistence/de_crypt_string.h"
+#include "platform/image_compare.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +16,18 @@ std::string trim(const std::string& s) {
   const auto b = s.find_first_not_of(" \t\r");
   if (b == std::string::npos) return "";
   return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
+}
+
+// Goldens are kept at half size: small files, and the box average blurs away single-pixel
+// rasterisation noise before the comparison.
+constexpr int golden_shrink = 2;
+// A pixel differs past a squared RGB distance of 3 x 16 x 16; a screen matches while at most
+// 0.2% of its pixels differ, about one short word of text at half size.
+constexpr int golden_pixel_error = 768;
+constexpr double golden_differing_share = 0.002;
+
+std::filesystem::path golden_path(const std::string& name) {
+  return std::filesystem::path(VELQUORA_GOLDEN_DIR) / (name + ".png");
 }
 
 // A step the scenario cannot go on without: the test stops here with this message.
@@ -63,6 +76,17 @@ bool same_picture(const std::filesystem::path& a, const std::filesystem::path& b
   sa << fa.rdbuf();
   sb << fb.rdbuf();
   return !sa.str().empty() && sa.str() == sb.str();
+}
+
+::testing::AssertionResult looks_like(const std::filesystem::path& shot, const std::string& golden) {
+  const auto r = platform::compare_png(shot, golden_path(golden), golden_pixel_error);
+  if (const auto* e = std::get_if<std::string>(&r)) return ::testing::AssertionFailure() << *e;
+  const auto& c = std::get<platform::ImageComparison>(r);
+  const bool same = c.differing_fraction() <= golden_differing_share;
+  return (same ? ::testing::AssertionSuccess() : ::testing::AssertionFailure())
+         << shot.filename().string() << " against golden " << golden << ": " << c.differing << " of "
+         << c.width * c.height << " pixels differ (" << 100 * c.differing_fraction() << "%, at most "
+         << 100 * golden_differing_share << "% allowed), worst squared distance " << c.worst;
 }
 
 std::string Player::scrambled(const std::string& plain) {
@@ -143,6 +167,29 @@ std::filesystem::path Player::screenshot(const std::string& name) {
                                std::filesystem::copy_options::overwrite_existing);
   }
   return path;
+}
+
+::testing::AssertionResult Player::matches_golden(const std::filesystem::path& shot) {
+  const std::string name = shot.stem().string();
+  const char* update = std::getenv("VELQUORA_UPDATE_GOLDEN");
+  if (update && std::string(update) == "1") {
+    std::filesystem::create_directories(golden_path(name).parent_path());
+    if (const auto e = platform::shrink_png(shot, golden_path(name), golden_shrink); !e.empty())
+      return ::testing::AssertionFailure() << e;
+    return ::testing::AssertionSuccess() << "rewrote " << golden_path(name).string();
+  }
+  auto result = looks_like(shot, name);
+  if (!result) {
+    const std::filesystem::path out(VELQUORA_GOLDEN_OUT);
+    std::filesystem::create_directories(out);
+    const auto actual = out / (name + ".actual.png");
+    const auto diff = out / (name + ".diff.png");
+    std::filesystem::copy_file(shot, actual, std::filesystem::copy_options::overwrite_existing);
+    platform::compare_png(shot, golden_path(name), golden_pixel_error, diff);
+    result << "\n  actual: " << actual.string() << "\n  diff:   " << diff.string()
+           << "\n  (VELQUORA_UPDATE_GOLDEN=1 rewrites the golden when the change is meant)";
+  }
+  return result;
 }
 
 }  // namespace e2e

@@ -34,6 +34,10 @@ SaveFile read_save(const std::filesystem::path& folder);
 // Byte equality of two PNG files: the encoder is deterministic, so equal pixels give equal files.
 bool same_picture(const std::filesystem::path& a, const std::filesystem::path& b);
 
+// Whether a screenshot matches tests/e2e/golden/NAME.png within the goldens' tolerance; the
+// message gives the share of differing pixels either way. Writes nothing.
+::testing::AssertionResult looks_like(const std::filesystem::path& shot, const std::string& golden);
+
 class Player : public ::testing::Test {
  protected:
   // Leaves the save of a player past the first start: `tokens`, one white i5000, plus `game`
@@ -66,6 +70,10 @@ class Player : public ::testing::Test {
 
   // Writes the current frame; kept in $VELQUORA_E2E_SHOTS too when that is set, for viewing.
   std::filesystem::path screenshot(const std::string& name);
+  // Compares a screenshot with the golden of the same name. With VELQUORA_UPDATE_GOLDEN=1 the
+  // golden is rewritten from it instead. On a mismatch the frame and a picture of the differing
+  // pixels are kept in the build folder and their paths printed.
+  static ::testing::AssertionResult matches_golden(const std::filesystem::path& shot);
 
   SaveFile save() const { return read_save(folder); }
 

@@ -47,14 +47,15 @@ TEST_F(SettingsPage, every_language_relabels_at_once_is_saved_and_comes_back_at_
   open_settings();
   frames(settle);
   const auto english = screenshot("settings_en");
+  EXPECT_TRUE(matches_golden(english));
   EXPECT_EQ(shown(language), "ENGLISH");
   EXPECT_EQ(selector_of(video)["fields"]["title"], "VIDEO QUALITY");
 
   struct Case {
-    std::string code, name, video_title, language_title, back;
+    std::string code, name, video_title, language_title, back, golden_before;
   } const steps[] = {
-      {"it", "ITALIANO", "QUALITÀ VIDEO", "LINGUA", "IND."},
-      {"es", "ESPAÑOL", "CALIDAD DE VÍDEO", "IDIOMA", "ATRÁS"},
+      {"it", "ITALIANO", "QUALITÀ VIDEO", "LINGUA", "IND.", "settings_en"},
+      {"es", "ESPAÑOL", "CALIDAD DE VÍDEO", "IDIOMA", "ATRÁS", "settings_it"},
   };
   std::vector<std::filesystem::path> pictures{english};
   for (const auto& c : steps) {
@@ -70,6 +71,9 @@ TEST_F(SettingsPage, every_language_relabels_at_once_is_saved_and_comes_back_at_
     EXPECT_EQ(shown(music), "100%");
     frames(settle);
     pictures.push_back(screenshot("settings_" + c.code));
+    EXPECT_TRUE(matches_golden(pictures.back()));
+    // The language before would not pass for this one.
+    EXPECT_FALSE(looks_like(pictures.back(), c.golden_before));
   }
   EXPECT_FALSE(same_picture(pictures[0], pictures[1]));
   EXPECT_FALSE(same_picture(pictures[1], pictures[2]));
@@ -84,6 +88,12 @@ TEST_F(SettingsPage, every_language_relabels_at_once_is_saved_and_comes_back_at_
   frames(settle);
   EXPECT_EQ(save().raw("settings", "language"), "en");
   EXPECT_TRUE(same_picture(english, screenshot("settings_en_again")));
+  // The golden catches a page that lost only its BACK button.
+  run("set button_med_back.visible false");
+  frames(1);
+  EXPECT_FALSE(looks_like(screenshot("settings_en_no_back"), "settings_en"));
+  run("set button_med_back.visible true");
+  frames(1);
 
   // The other selectors, each saved as it is stepped.
   step(music, -1);

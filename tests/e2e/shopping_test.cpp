@@ -16,7 +16,7 @@ TEST_F(Shopping, a_car_bought_in_the_dealership_is_paid_saved_and_driven_after_a
   press_button(10);  // CAR DEALERSHIP
   ASSERT_TRUE(wait_until([&] { return find("menu_shop_car", [](const json& p) { return p["fields"]["disabled"] == 0; }).has_value(); }, 120));
   frames(10);
-  screenshot("dealership");
+  EXPECT_TRUE(matches_golden(screenshot("dealership")));
   const auto page = (*find("menu_shop_car"))["fields"];
   ASSERT_GE(page["cars_name"].size(), 2u);
   EXPECT_EQ(page["cars_name"][0], "i5000");
