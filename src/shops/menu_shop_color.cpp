@@ -3,6 +3,7 @@
 #include "engine/kinds.h"
 #include "engine/world.h"
 #include "run/car_catalogue.h"
+#include "shops/purchase.h"
 #include "shops/wallet.h"
 #include "state/game.h"
 #include "text/strings.h"
@@ -13,8 +14,6 @@
 #include <cmath>
 
 namespace game {
-
-
 
 namespace {
 constexpr int last_page = 6;
@@ -98,28 +97,12 @@ void menu_shop_color::on_touch_released(const engine::Touch& t) {
   }
   if (std::abs(t.y - buy_row) < 48 && std::abs(t.x - preview_x) < 113) {
     if (car_color == s.selected_color) {
-      play_ui_sound(w, sound_back);
-      auto& b = w.create<msg_box>(0, 0);
-      b.type = 1;
-      b.text = strings(w, 63);
-      b.btn1_text = strings(w, 56);
-      b.btn1_type = msg_button::close;
-      b.show_box();
-    } else if (s.tokens >= selected_color_price) {
-      play_ui_sound(w, sound_press);
-      auto& b = w.create<msg_box>(0, 0);
-      b.type = 2;
-      b.text = strings(w, 77) + std::to_string(selected_color_price) + " " + strings(w, 19) + "?";
-      b.car_color = car_color;
-      b.selected_color_price = selected_color_price;
-      b.btn1_text = strings(w, 54);
-      b.btn1_type = msg_button::buy_color;
-      b.btn2_text = strings(w, 55);
-      b.btn2_type = msg_button::close;
-      b.show_box();
+      open_owned_notice(w, 63);
     } else {
-      play_ui_sound(w, sound_back);
-      open_not_enough_tokens(w);
+      offer_purchase(w, strings(w, 77), selected_color_price, msg_button::buy_color, [&](msg_box& b) {
+        b.car_color = car_color;
+        b.selected_color_price = selected_color_price;
+      });
     }
   }
 }
@@ -143,17 +126,8 @@ void menu_shop_color::on_draw(engine::Canvas& c) {
   draw_car_picture(w, c, car_sprite, preview_x, o + preview_y, car_color);
   if (const auto* pf = ui_art(w, "preview_frame")) c.sprite(*pf, 0, preview_x, o + preview_y);
   const double by = o + preview_y + 160;
-  if (car_color != s.selected_color) {
-    draw_plate_face(w, c, 0, preview_x, by);
-    c.text(strings(w, 29), preview_x, by - 20, ui_text(28));
-    const auto price_style = ui_text(24, engine::HAlign::left);
-    c.text("(", preview_x - 70, by + 18, price_style);
-    draw_stat_icon(w, c, 0, preview_x - 32, by + 18, 0.45);
-    c.text(std::to_string(selected_color_price) + ")", preview_x, by + 18, price_style);
-  } else {
-    draw_plate_face(w, c, 1, preview_x, by);
-    c.text(strings(w, 30), preview_x, by, ui_text(32));
-  }
+  if (car_color != s.selected_color) draw_price_plate(w, c, preview_x, by, strings(w, 29), selected_color_price);
+  else draw_owned_plate(w, c, preview_x, by, strings(w, 30));
   c.text(std::to_string(page) + "/6", column2, o + arrow_row, ui_text(36));
   if (page > 1) draw_arrow_art(w, c, column1, o + arrow_row, 1, 180, engine::c_white, 1);
   if (page < last_page) draw_arrow_art(w, c, column3, o + arrow_row, 1, 0, engine::c_white, 1);

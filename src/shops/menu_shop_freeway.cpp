@@ -5,6 +5,7 @@
 #include "freeways/backgrounds.h"
 #include "freeways/freeway_catalogue.h"
 #include "run/mainmenu_cars.h"
+#include "shops/purchase.h"
 #include "shops/wallet.h"
 #include "state/game.h"
 #include "text/strings.h"
@@ -70,28 +71,12 @@ void menu_shop_freeway::buy(int position) {
   auto& w = world();
   const auto& card = bgs[static_cast<size_t>(position)];
   if (card.unlocked) {
-    play_ui_sound(w, sound_back);
-    auto& b = w.create<msg_box>(0, 0);
-    b.type = 1;
-    b.text = strings(w, 86);
-    b.btn1_text = strings(w, 56);
-    b.btn1_type = msg_button::close;
-    b.show_box();
-  } else if (state(w).tokens >= card.price) {
-    play_ui_sound(w, sound_press);
-    auto& b = w.create<msg_box>(0, 0);
-    b.type = 2;
-    b.text = strings(w, 87) + std::to_string(card.price) + " " + strings(w, 19) + "?";
-    b.selected_bg = card.background;
-    b.selected_price = card.price;
-    b.btn1_text = strings(w, 54);
-    b.btn1_type = msg_button::buy_bg;
-    b.btn2_text = strings(w, 55);
-    b.btn2_type = msg_button::close;
-    b.show_box();
+    open_owned_notice(w, 86);
   } else {
-    play_ui_sound(w, sound_back);
-    open_not_enough_tokens(w);
+    offer_purchase(w, strings(w, 87), card.price, msg_button::buy_bg, [&](msg_box& b) {
+      b.selected_bg = card.background;
+      b.selected_price = card.price;
+    });
   }
 }
 
@@ -153,8 +138,7 @@ void menu_shop_freeway::on_draw(engine::Canvas& c) {
     }
     c.rectangle(xc - picture_half - 3, top - 3, xc + picture_half + 3, top + 291, c_outline, 1, true);
     if (card.unlocked) {
-      draw_plate_face(w, c, 1, xc, by);
-      c.text(text_gotit, xc, by, ui_text(32));
+      draw_owned_plate(w, c, xc, by, text_gotit);
       continue;
     }
     c.rectangle(xc - picture_half, top, xc + 101, cy + 127, engine::c_black, 0.5, false);

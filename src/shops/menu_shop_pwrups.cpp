@@ -5,6 +5,7 @@
 #include "persistence/save_data.h"
 #include "powerups/powerup_catalogue.h"
 #include "progression/achievements.h"
+#include "shops/purchase.h"
 #include "shops/wallet.h"
 #include "state/game.h"
 #include "text/strings.h"
@@ -51,15 +52,6 @@ constexpr int achievement_equipped = 7;
 constexpr double first_row_y = 218, second_row_y = 394, first_x = 256, item_gap = 128;
 constexpr int category_fill[4] = {0, rgb(14, 98, 74), rgb(198, 115, 24), rgb(141, 26, 26)};
 constexpr double tab_y[4] = {0, 206, 326, 446};
-
-void one_button_box(engine::World& w, int text) {
-  auto& b = w.create<msg_box>(0, 0);
-  b.type = 1;
-  b.text = strings(w, text);
-  b.btn1_text = strings(w, 56);
-  b.btn1_type = msg_button::close;
-  b.show_box();
-}
 
 }  // namespace
 
@@ -190,23 +182,12 @@ void menu_shop_pwrups::on_touch_released(const engine::Touch& t) {
   }
   if (selected_pwrup == 0 || !(t.x > W - 268 && t.x < W - 42 && t.y > H - 196 && t.y < H - 100)) return;
   if (s.selected_pwrup > 0) {
-    play_ui_sound(w, sound_back);
-    one_button_box(w, selected_pwrup == s.selected_pwrup ? 48 : 65);
-  } else if (s.tokens >= selected_price) {
-    play_ui_sound(w, sound_press);
-    auto& b = w.create<msg_box>(0, 0);
-    b.type = 2;
-    b.text = strings(w, 78) + std::to_string(selected_price) + " " + strings(w, 19) + "?";
-    b.selected_pwrup = selected_pwrup;
-    b.selected_price = selected_price;
-    b.btn1_text = strings(w, 54);
-    b.btn1_type = msg_button::buy_pwrup;
-    b.btn2_text = strings(w, 55);
-    b.btn2_type = msg_button::close;
-    b.show_box();
+    open_owned_notice(w, selected_pwrup == s.selected_pwrup ? 48 : 65);
   } else {
-    play_ui_sound(w, sound_back);
-    open_not_enough_tokens(w);
+    offer_purchase(w, strings(w, 78), selected_price, msg_button::buy_pwrup, [&](msg_box& b) {
+      b.selected_pwrup = selected_pwrup;
+      b.selected_price = selected_price;
+    });
   }
 }
 
@@ -237,17 +218,8 @@ void menu_shop_pwrups::on_draw(engine::Canvas& c) {
     style.wrap_width = W - 434;
     c.text(show_description, 150, mid, style);
     const double bx = W - 155;
-    if (selected_pwrup != s.selected_pwrup) {
-      draw_plate_face(w, c, 0, bx, mid);
-      c.text(buy_text, bx, mid - 20, ui_text(28));
-      const auto price_style = ui_text(24, engine::HAlign::left);
-      c.text("(", bx - 70, mid + 18, price_style);
-      draw_stat_icon(w, c, 0, bx - 32, mid + 18, 0.45);
-      c.text(std::to_string(selected_price) + ")", bx, mid + 18, price_style);
-    } else {
-      draw_plate_face(w, c, 1, bx, mid);
-      c.text(owned_text, bx, mid, ui_text(32));
-    }
+    if (selected_pwrup != s.selected_pwrup) draw_price_plate(w, c, bx, mid, buy_text, selected_price);
+    else draw_owned_plate(w, c, bx, mid, owned_text);
   } else {
     auto style = ui_text(font, engine::HAlign::center, engine::c_white, "text");
     style.wrap_width = W - 200;

@@ -1,0 +1,55 @@
+#include "shops/purchase.h"
+
+#include "shops/shop_page.h"
+#include "shops/wallet.h"
+#include "state/game.h"
+#include "text/strings.h"
+#include "ui/navigation.h"
+#include "ui/ui_draw.h"
+
+namespace game {
+
+void draw_price_plate(engine::World& w, engine::Canvas& c, double x, double y, const std::string& label, int price) {
+  draw_plate_face(w, c, 0, x, y);
+  c.text(label, x, y - 20, ui_text(28));
+  const auto price_style = ui_text(24, engine::HAlign::left);
+  c.text("(", x - 70, y + 18, price_style);
+  draw_stat_icon(w, c, 0, x - 32, y + 18, 0.45);
+  c.text(std::to_string(price) + ")", x, y + 18, price_style);
+}
+
+void draw_owned_plate(engine::World& w, engine::Canvas& c, double x, double y, const std::string& label) {
+  draw_plate_face(w, c, 1, x, y);
+  c.text(label, x, y, ui_text(32));
+}
+
+void open_owned_notice(engine::World& w, int text) {
+  play_ui_sound(w, sound_back);
+  auto& b = w.create<msg_box>(0, 0);
+  b.type = 1;
+  b.text = strings(w, text);
+  b.btn1_text = strings(w, 56);
+  b.btn1_type = msg_button::close;
+  b.show_box();
+}
+
+void offer_purchase(engine::World& w, const std::string& lead, int price, msg_button::action_id buy,
+                    const std::function<void(msg_box&)>& goods) {
+  if (state(w).tokens < price) {
+    play_ui_sound(w, sound_back);
+    open_not_enough_tokens(w);
+    return;
+  }
+  play_ui_sound(w, sound_press);
+  auto& b = w.create<msg_box>(0, 0);
+  b.type = 2;
+  b.text = lead + std::to_string(price) + " " + strings(w, 19) + "?";
+  goods(b);
+  b.btn1_text = strings(w, 54);
+  b.btn1_type = buy;
+  b.btn2_text = strings(w, 55);
+  b.btn2_type = msg_button::close;
+  b.show_box();
+}
+
+}  // namespace game
