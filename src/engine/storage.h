@@ -13,8 +13,12 @@ class IniStorage {
 
   // Opens a file by name inside the save folder. Opening an open file is a no-op.
   virtual void open(const std::string& file_name) = 0;
-  // Commits pending writes (if any) and closes. Returns false when the commit failed.
+  // Commits pending writes (if any) and closes. Returns false when the file cannot be saved
+  // right now; the values stay in memory either way.
   virtual bool close() = 0;
+  // Waits until every committed change is on disk, for code that reads the files themselves.
+  // Returns false when some of it could not be written.
+  virtual bool flush() { return true; }
 
   virtual std::string read_string(const std::string& section, const std::string& key,
                                   const std::string& fallback) = 0;

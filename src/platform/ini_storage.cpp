@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -43,6 +44,10 @@ FileStamp stamp_of_path(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return {};
   return stamp_of(st);
+}
+
+std::string path_in(const std::string& folder, const std::string& name) {
+  return folder.empty() ? name : folder + "/" + name;
 }
 
 std::string_view trim(std::string_view s) {
@@ -86,6 +91,43 @@ bool write_all(int fd, const std::string& data) {
   return true;
 }
 
+// The disk half of a commit, run by the writer thread. On success `stamp` is what the new file
+// looks like, so the next open does not take our own write for someone else's.
+bool write_durably(const std::string& folder, const std::string& name, const std::string& text, FileStamp& stamp,
+                   std::string& error) {
+  const std::string path = path_in(folder, name);
+  const std::string tmp = path + ".tmp";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  struct stat st {};
+  bool ok = write_all(fd, text) && ::fsync(fd) == 0 && ::fstat(fd, &st) == 0;
+  int err = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    error = std::strerror(err);
+    return false;
+  }
+  // Makes the rename itself durable; the new file is in place either way.
+  int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  stamp = stamp_of(st);
+  return true;
+}
+
 // A line break inside a value would split it into a second, foreign line of the file.
 std::string one_line(const std::string& value) {
   std::string out = value;
@@ -109,6 +151,14 @@ struct IniFileStorage::Document {
   bool tmp_checked = false;
   Lock lock = Lock::none;
   int lock_fd = -1;
+
+  // Shared with the writer, under the storage's mutex. The document is in the queue exactly
+  // while `queued` holds text.
+  std::optional<std::string> queued;  // the newest text waiting for the writer
+  std::optional<std::string> failed;  // text whose write failed, kept for the retry
+  bool in_flight = false;
+  bool landed = false;  // a write landed since the game's thread last looked
+  std::string error;    // why the last write failed, until reported
   FileStamp seen;
 };
 
@@ -118,9 +168,101 @@ IniFileStorage::IniFileStorage(std::string folder) : folder_(std::move(folder)) 
 
 IniFileStorage::~IniFileStorage() {
   if (current_) close();
+  flush();
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  work_.notify_all();
+  if (writer_.joinable()) writer_.join();
   for (auto& [name, d] : documents_) {
     if (d->lock_fd >= 0) ::close(d->lock_fd);  // releases the flock
   }
+}
+
+void IniFileStorage::hand_over(Document& d, std::string text) {
+  {
+    std::lock_guard lock(mutex_);
+    if (!d.queued) queue_.push_back(&d);
+    d.queued = std::move(text);
+    d.failed.reset();  // the new text holds everything the failed one did
+    if (!writer_.joinable()) writer_ = std::thread([this] { write_loop(); });
+  }
+  work_.notify_one();
+}
+
+void IniFileStorage::write_loop() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    work_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    if (queue_.empty()) return;
+    Document* d = queue_.front();
+    queue_.pop_front();
+    std::string text = std::move(*d->queued);
+    d->queued.reset();
+    d->in_flight = true;
+    lock.unlock();
+    FileStamp stamp;
+    std::string error;
+    const bool ok = write_durably(folder_, d->name, text, stamp, error);
+    lock.lock();
+    d->in_flight = false;
+    if (ok) {
+      d->seen = stamp;
+      d->landed = true;
+      d->error.clear();
+    } else {
+      if (!d->queued) d->failed = std::move(text);
+      d->error = std::move(error);
+    }
+    done_.notify_all();
+  }
+}
+
+// What the writer found out, told on the game's thread so that nothing printed interleaves
+// with the game's own output.
+void IniFileStorage::report(Document& d) {
+  std::string error;
+  bool landed = false;
+  bool failing = false;
+  {
+    std::lock_guard lock(mutex_);
+    error = std::move(d.error);
+    d.error.clear();
+    landed = d.landed;
+    d.landed = false;
+    failing = d.failed.has_value();
+  }
+  if (!error.empty()) warn(d, error);
+  if (landed && !failing) d.warned = false;
+}
+
+bool IniFileStorage::flush() {
+  std::unique_lock lock(mutex_);
+  bool retried = false;
+  for (auto& [name, d] : documents_) {
+    if (d->failed && !d->queued) {
+      d->queued = std::move(*d->failed);
+      d->failed.reset();
+      queue_.push_back(d.get());
+      retried = true;
+    }
+  }
+  if (retried) work_.notify_one();
+  done_.wait(lock, [this] {
+    if (!queue_.empty()) return false;
+    for (const auto& [name, d] : documents_)
+      if (d->in_flight) return false;
+    return true;
+  });
+  lock.unlock();
+  bool all_on_disk = true;
+  for (auto& [name, d] : documents_) {
+    report(*d);
+    std::lock_guard relock(mutex_);
+    if (d->failed || (d->dirty && d.get() != current_)) all_on_disk = false;
+  }
+  return all_on_disk;
 }
 
 std::string IniFileStorage::folder() const { return folder_; }
@@ -162,10 +304,6 @@ void drop_unwritable_names(CSimpleIniA& ini) {
   }
 }
 
-std::string path_in(const std::string& folder, const std::string& name) {
-  return folder.empty() ? name : folder + "/" + name;
-}
-
 }  // namespace
 
 void IniFileStorage::open(const std::string& file_name) {
@@ -199,9 +337,17 @@ void IniFileStorage::open(const std::string& file_name) {
     ::unlink((path + ".tmp").c_str());
     d.tmp_checked = true;
   }
-  // Pending values of a failed commit win over the disk; otherwise re-read only when the file
-  // changed under us.
-  if (!d.dirty && (!d.loaded || stamp_of_path(path) != d.seen)) load(d);
+  report(d);
+  // Values not yet on disk (waiting, being written, or a failed write) win over the disk;
+  // otherwise re-read only when the file changed under us.
+  bool pending = false;
+  FileStamp seen;
+  {
+    std::lock_guard lock(mutex_);
+    pending = d.queued || d.in_flight || d.failed;
+    seen = d.seen;
+  }
+  if (!d.dirty && !pending && (!d.loaded || stamp_of_path(path) != seen)) load(d);
   current_ = &d;
   last_ = &d;
   last_open_failed_ = d.damaged;
@@ -212,7 +358,10 @@ void IniFileStorage::load(Document& d) {
   d.ini.Reset();
   d.loaded = true;
   d.damaged = false;
-  d.seen = {};
+  {
+    std::lock_guard lock(mutex_);
+    d.seen = {};
+  }
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return;  // missing (or unreadable): nothing saved yet
   struct stat st {};
@@ -220,7 +369,10 @@ void IniFileStorage::load(Document& d) {
     ::close(fd);
     return;
   }
-  d.seen = stamp_of(st);
+  {
+    std::lock_guard lock(mutex_);
+    d.seen = stamp_of(st);
+  }
   if (!S_ISREG(st.st_mode) || st.st_size > max_file_size) {
     ::close(fd);
     d.damaged = true;
@@ -248,8 +400,22 @@ bool IniFileStorage::close() {
   if (!current_) return true;
   Document& d = *current_;
   current_ = nullptr;
-  if (!d.dirty) return true;
-  return commit(d);
+  report(d);
+  bool previous_failed = false;
+  {
+    std::lock_guard lock(mutex_);
+    previous_failed = d.failed.has_value();
+    if (previous_failed && !d.dirty) {
+      queue_.push_back(&d);
+      d.queued = std::move(*d.failed);
+      d.failed.reset();
+    }
+  }
+  if (!d.dirty) {
+    if (previous_failed) work_.notify_one();
+    return !previous_failed;
+  }
+  return commit(d) && !previous_failed;
 }
 
 void IniFileStorage::warn(Document& d, const std::string& what) {
@@ -281,37 +447,11 @@ bool IniFileStorage::commit(Document& d) {
     warn(d, "cannot serialise");
     return false;
   }
-  const std::string tmp = path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    warn(d, std::strerror(errno));
-    return false;
-  }
-  bool ok = write_all(fd, text) && ::fsync(fd) == 0;
-  int err = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    warn(d, std::strerror(err));
-    return false;
-  }
-  // Makes the rename itself durable; the new file is in place either way.
-  int dir = ::open(folder_.empty() ? "." : folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  hand_over(d, std::move(text));
   d.dirty = false;
+  // The unreadable file is as good as replaced: nobody should move our own commit aside, and
+  // a failed write is retried until it lands.
   d.damaged = false;
-  d.warned = false;
-  d.seen = stamp_of_path(path);
   return true;
 }
 

@@ -2,17 +2,32 @@
 // atomic replace (temporary file, fsync, rename, fsync of the folder), so a crash at any instant
 // leaves either the old or the new file.
 //
-// Each file keeps its parsed document in memory between open and close. A failed commit keeps
-// the document dirty: the values stay readable and the next close tries again. A lock file
-// ("<file>.lock") is held from the first open until the store is destroyed; a second running
-// copy that finds it taken plays on with its values in memory only.
+// Each file keeps its parsed document in memory, and reads always come from there. close() after
+// a write only turns the document into text and hands it to the store's writer thread, which
+// does the disk work; a frame never waits for an fsync. Commits of one file land in order, and
+// when several wait only the newest is written, as it holds all the others. A commit the writer
+// could not land stays pending: the next close of that file (or flush(), or the destructor)
+// tries it again, and one warning line per streak of failures goes to stderr, printed by the
+// game's thread at its next close or flush.
+//
+// close() returns false when the file cannot be saved right now: another copy holds its lock,
+// or the last write of it that finished had failed (its retry is then queued). The values are
+// in memory either way, so callers may ignore it; no caller of the game acts on it.
+//
+// The destructor lands everything pending (one more try for failed writes) before it returns.
+// A lock file ("<file>.lock") is held from the first open until then; a second running copy
+// that finds it taken plays on with its values in memory only.
 #pragma once
 
 #include "engine/storage.h"
 
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace platform {
 
@@ -28,6 +43,9 @@ class IniFileStorage final : public engine::IniStorage {
 
   void open(const std::string& file_name) override;
   bool close() override;
+  // Waits until the writer has landed everything handed to it, trying failed writes once more.
+  // False when some closed file still holds values that are not on disk.
+  bool flush() override;
 
   std::string read_string(const std::string& section, const std::string& key,
                           const std::string& fallback) override;
@@ -60,10 +78,21 @@ class IniFileStorage final : public engine::IniStorage {
   std::string folder_;
   std::map<std::string, std::unique_ptr<Document>> documents_;
 
+  // Shared with the writer thread, under mutex_.
+  std::mutex mutex_;
+  std::condition_variable work_;
+  std::condition_variable done_;
+  std::deque<Document*> queue_;
+  bool stopping_ = false;
+  std::thread writer_;
+
   Document& document_for(const std::string& file_name);
   void load(Document& d);
   bool commit(Document& d);
   void warn(Document& d, const std::string& what);
+  void hand_over(Document& d, std::string text);
+  void report(Document& d);
+  void write_loop();
 };
 
 }  // namespace platform

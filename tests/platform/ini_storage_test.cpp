@@ -10,10 +10,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <random>
+#include <thread>
+#include <vector>
 
 using platform::IniFileStorage;
 using platform_test::read_file;
@@ -121,6 +124,7 @@ TEST(IniFileStorage, a_missing_file_reads_as_empty_and_is_not_created_by_reading
   s.open(save);
   s.write_real("settings", "vquality", 1);
   EXPECT_TRUE(s.close());
+  EXPECT_TRUE(s.flush());
   EXPECT_TRUE(std::filesystem::exists(folder + "/" + save));
 }
 
@@ -174,6 +178,12 @@ TEST(IniFileStorage, a_file_replaced_by_someone_else_is_read_again_at_the_next_o
   s.open(save);
   s.write_real("game", "tokens", 5);
   ASSERT_TRUE(s.close());
+  ASSERT_TRUE(s.flush());
+  s.open(save);
+  EXPECT_EQ(s.read_real("game", "tokens", -1), 5) << "our own write is not someone else's";
+  s.write_real("game", "tokens", 6);
+  ASSERT_TRUE(s.close());
+  ASSERT_TRUE(s.flush());
   write_file(dir.file("copy"), "[game]\ntokens = 7000\n");
   std::filesystem::rename(dir.file("copy"), dir.file(save));
   s.open(save);
@@ -187,6 +197,7 @@ TEST(IniFileStorage, a_second_running_copy_plays_on_in_memory_and_never_writes) 
   first.open(save);
   first.write_real("game", "tokens", 1);
   ASSERT_TRUE(first.close());
+  ASSERT_TRUE(first.flush());
   const std::string before = read_file(dir.file(save));
 
   IniFileStorage second(dir.path());
@@ -200,6 +211,7 @@ TEST(IniFileStorage, a_second_running_copy_plays_on_in_memory_and_never_writes) 
   EXPECT_EQ(second.read_real("game", "tokens", -1), 99);
   second.write_real("game", "record", 3);
   EXPECT_FALSE(second.close());
+  EXPECT_FALSE(second.flush());
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(count_lines(err), 1) << err;
   EXPECT_EQ(read_file(dir.file(save)), before);
@@ -211,17 +223,19 @@ TEST(IniFileStorage, a_second_running_copy_plays_on_in_memory_and_never_writes) 
   EXPECT_TRUE(first.close());
 }
 
-// Ways a commit really fails even for root: the temporary file's name taken by a folder, and
-// a file size limit that makes writing fail as a full disk does.
-TEST(IniFileStorage, a_failed_commit_keeps_the_old_file_and_the_values_and_retries) {
+// Ways a write really fails even for root: the temporary file's name taken by a folder, and a
+// file size limit that makes writing fail as a full disk does (it binds the writer thread too);
+// for other users also a folder made read-only. The failed text must be retried either by the
+// next close or by the last flush when the store goes away.
+TEST(IniFileStorage, a_failed_write_keeps_the_old_file_and_the_values_and_retries) {
   struct Case {
-    const char* name;
+    std::string name;
     std::function<void(const TempFolder&)> block;
     std::function<void(const TempFolder&)> unblock;
   };
   struct rlimit saved_limit {};
   void (*saved_handler)(int) = nullptr;
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"temporary name taken by a folder",
        [](const TempFolder& d) { std::filesystem::create_directory(d.file(save + ".tmp")); },
        [](const TempFolder& d) { std::filesystem::remove(d.file(save + ".tmp")); }},
@@ -238,49 +252,150 @@ TEST(IniFileStorage, a_failed_commit_keeps_the_old_file_and_the_values_and_retri
          ::signal(SIGXFSZ, saved_handler);
        }},
   };
+  if (::geteuid() != 0) {
+    cases.push_back({"read-only folder", [](const TempFolder& d) { ::chmod(d.path().c_str(), 0500); },
+                     [](const TempFolder& d) { ::chmod(d.path().c_str(), 0700); }});
+  }
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempFolder dir;
-    {
-      IniFileStorage s(dir.path());
-      s.open(save);
-      for (int i = 0; i < 150; ++i) s.write_real("game", key_name("filler", i), 1000000 + i);
-      s.write_real("game", "tokens", 10);
-      ASSERT_TRUE(s.close());
-      const std::string old = read_file(dir.file(save));
-      ASSERT_GT(old.size(), 2048u);
+    for (const bool retry_at_exit : {false, true}) {
+      SCOPED_TRACE(c.name + (retry_at_exit ? ", retried at exit" : ", retried by the next close"));
+      TempFolder dir;
+      {
+        IniFileStorage s(dir.path());
+        s.open(save);
+        for (int i = 0; i < 150; ++i) s.write_real("game", key_name("filler", i), 1000000 + i);
+        s.write_real("game", "tokens", 10);
+        ASSERT_TRUE(s.close());
+        ASSERT_TRUE(s.flush());
+        const std::string old = read_file(dir.file(save));
+        ASSERT_GT(old.size(), 2048u);
 
-      testing::internal::CaptureStderr();
-      c.block(dir);
-      s.open(save);
-      s.write_real("game", "tokens", 150);
-      const bool first = s.close();
-      s.open(save);
-      const double in_memory = s.read_real("game", "tokens", -1);
-      s.write_real("game", "record", 7);
-      const bool second = s.close();
-      c.unblock(dir);
-      const std::string err = testing::internal::GetCapturedStderr();
+        testing::internal::CaptureStderr();
+        c.block(dir);
+        s.open(save);
+        s.write_real("game", "tokens", 150);
+        const bool first = s.close();
+        const bool first_landed = s.flush();
+        s.open(save);
+        const double in_memory = s.read_real("game", "tokens", -1);
+        s.write_real("game", "record", 7);
+        const bool second = s.close();
+        const bool second_landed = s.flush();
+        c.unblock(dir);
+        const std::string err = testing::internal::GetCapturedStderr();
 
-      EXPECT_FALSE(first);
-      EXPECT_FALSE(second);
-      EXPECT_EQ(in_memory, 150);
-      EXPECT_EQ(read_file(dir.file(save)), old);
-      EXPECT_EQ(count_lines(err), 1) << err;
+        EXPECT_TRUE(first) << "nothing had failed before";
+        EXPECT_FALSE(first_landed);
+        EXPECT_FALSE(second) << "reports the failed write before it";
+        EXPECT_FALSE(second_landed);
+        EXPECT_EQ(in_memory, 150);
+        EXPECT_EQ(read_file(dir.file(save)), old);
+        EXPECT_EQ(count_lines(err), 1) << err;
 
-      s.open(save);
-      EXPECT_TRUE(s.close()) << "the pending values are committed again without a new write";
+        if (!retry_at_exit) {
+          s.open(save);
+          EXPECT_FALSE(s.close()) << "still reports the failure, and queues the retry";
+          EXPECT_TRUE(s.flush());
+          EXPECT_NE(read_file(dir.file(save)), old);
+          s.open(save);
+          EXPECT_TRUE(s.close());
+        }
+      }
+      EXPECT_FALSE(std::filesystem::exists(dir.file(save + ".tmp")));
+      IniFileStorage fresh(dir.path());
+      fresh.open(save);
+      EXPECT_EQ(fresh.read_real("game", "tokens", -1), 150);
+      EXPECT_EQ(fresh.read_real("game", "record", -1), 7);
+      EXPECT_EQ(fresh.read_real("game", "filler79", -1), 1000079);
+      fresh.close();
     }
-    IniFileStorage fresh(dir.path());
-    fresh.open(save);
-    EXPECT_EQ(fresh.read_real("game", "tokens", -1), 150);
-    EXPECT_EQ(fresh.read_real("game", "record", -1), 7);
-    EXPECT_EQ(fresh.read_real("game", "filler79", -1), 1000079);
-    fresh.close();
   }
 }
 
-// A child writes key by key as the game does and reports every commit that returned; it is
+// Commits come faster than the disk takes them. Reads see each value at once; an observer
+// reading the file all along sees only whole files, never one older than the last it saw; the
+// flush leaves the newest.
+TEST(IniFileStorage, commits_land_in_order_and_reads_never_wait_for_them) {
+  constexpr int commits = 300;
+  TempFolder dir;
+  IniFileStorage s(dir.path());
+  s.open(save);
+  s.write_real("game", "tokens", -1);
+  ASSERT_TRUE(s.close());
+  ASSERT_TRUE(s.flush());
+
+  std::atomic<bool> stop{false};
+  std::vector<double> seen;
+  int torn = 0;
+  std::thread observer([&] {
+    while (!stop.load()) {
+      const std::string text = read_file(dir.file(save));
+      const size_t at = text.find("tokens = ");
+      if (at == std::string::npos || text.back() != '\n') {
+        ++torn;
+        continue;
+      }
+      seen.push_back(std::stod(text.substr(at + 9)));
+    }
+  });
+  int reads_wrong = 0;
+  for (int i = 0; i < commits; ++i) {
+    s.open(save);
+    s.write_real("game", "tokens", i);
+    s.write_real("game", key_name("k", i % 7), i);
+    s.close();
+    s.open(save);
+    if (s.read_real("game", "tokens", -2) != i || s.read_real("game", key_name("k", i % 7), -2) != i) ++reads_wrong;
+    s.close();
+  }
+  EXPECT_TRUE(s.flush());
+  stop = true;
+  observer.join();
+
+  EXPECT_EQ(reads_wrong, 0);
+  EXPECT_EQ(torn, 0);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  const std::string text = read_file(dir.file(save));
+  EXPECT_NE(text.find("tokens = " + std::to_string(commits - 1) + "\n"), std::string::npos) << text;
+  for (int k = 0; k < 7; ++k) {
+    const int last = commits - 1 - ((commits - 1 - k) % 7);
+    EXPECT_NE(text.find(key_name("k", k) + " = " + std::to_string(last) + "\n"), std::string::npos) << k;
+  }
+}
+
+// Nobody flushes: the store going away lands what was committed last, and keeps its lock until
+// then, so a copy started meanwhile never writes over it.
+TEST(IniFileStorage, the_store_lands_every_commit_before_it_goes_away) {
+  TempFolder dir;
+  {
+    IniFileStorage s(dir.path());
+    for (int i = 0; i < 50; ++i) {
+      s.open(save);
+      s.write_real("game", "tokens", i);
+      s.close();
+      s.open("settings.ini");
+      s.write_real("settings", "music", i);
+      s.close();
+    }
+    IniFileStorage other(dir.path());
+    testing::internal::CaptureStderr();
+    other.open(save);
+    const bool busy = other.lock_busy();
+    other.close();
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(busy);
+  }
+  IniFileStorage fresh(dir.path());
+  fresh.open(save);
+  EXPECT_FALSE(fresh.lock_busy());
+  EXPECT_EQ(fresh.read_real("game", "tokens", -1), 49);
+  fresh.open("settings.ini");
+  EXPECT_EQ(fresh.read_real("settings", "music", -1), 49);
+  fresh.close();
+  EXPECT_FALSE(std::filesystem::exists(dir.file(save + ".tmp")));
+}
+
+// A child writes key by key as the game does and reports every commit that reached the disk; it is
 // killed at random instants. Each key must then hold its last reported value, except the one
 // write in flight, which may hold either its old or its new value.
 TEST(IniFileStorage, a_kill_at_any_instant_leaves_each_key_old_or_new) {
@@ -305,7 +420,7 @@ TEST(IniFileStorage, a_kill_at_any_instant_leaves_each_key_old_or_new) {
       for (long long i = 0;; ++i) {
         s.open(save);
         s.write_real("game", key_name("k", i % keys), static_cast<double>(base + i));
-        if (!s.close()) ::_exit(3);
+        if (!s.close() || !s.flush()) ::_exit(3);
         char line[32];
         int n = std::snprintf(line, sizeof line, "%lld\n", i);
         if (::write(pipe_fds[1], line, static_cast<size_t>(n)) != n) ::_exit(4);
