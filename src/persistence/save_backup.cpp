@@ -81,6 +81,8 @@ void write_save_backup(engine::IniStorage& storage) {
   const fs::path file = in_folder(storage, save_file_name);
   fs::path backup = file;
   backup += ".bak";
+  // The copy is of the file on disk, which must first hold what was just committed.
+  storage.flush();
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) return;
   copy_through_temporary(file, backup);

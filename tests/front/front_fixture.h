@@ -65,6 +65,7 @@ class FrontTest : public ::testing::Test {
     return done();
   }
   std::string saved() const {
+    if (h) h->world().storage().flush();
     std::ifstream in(folder / "save_data.ini");
     std::stringstream s;
     s << in.rdbuf();

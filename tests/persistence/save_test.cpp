@@ -355,6 +355,7 @@ TEST(SaveData, social_keys_default_until_written) {
   save.save_social("yt_sub", 4);
   EXPECT_EQ(save.read_social("tw_share"), 45);
   EXPECT_EQ(save.read_social("yt_sub"), 4);
+  ASSERT_TRUE(storage.flush());
   EXPECT_NE(read_file(save_path_of(dir)).find("[social]\ntw_share = 45\n"), std::string::npos) << read_file(save_path_of(dir));
 }
 
