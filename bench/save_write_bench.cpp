@@ -1,6 +1,10 @@
-// What one saved change costs the frame it happens in: open, write one key, close with the
-// atomic commit (temporary file, fsync, rename, fsync of the folder), on a save file of a
-// realistic size. Repetitions give the median and the 99th percentile of the iteration time.
+// What one saved change costs, on a save file of a realistic size, seen two ways:
+// - save_one_key_frame: what the frame pays, open, write one key and close, which turns the
+//   document into text and hands it to the store's writer thread. The writer is still busy
+//   with the file's previous commit, as when saves come in consecutive frames.
+// - save_one_key_durable: the same plus flush(), until the atomic commit (temporary file,
+//   fsync, rename, fsync of the folder) is on disk.
+// Repetitions give the median and the 99th percentile of the iteration time.
 #include "platform/ini_storage.h"
 
 #include <benchmark/benchmark.h>
@@ -50,19 +54,24 @@ void fill_like_a_save(platform::IniFileStorage& s) {
   s.close();
 }
 
-void save_one_key(benchmark::State& state) {
+void save_one_key(benchmark::State& state, bool durable) {
   SaveFolder folder;
   platform::IniFileStorage storage(folder.path());
   fill_like_a_save(storage);
+  if (durable) storage.flush();
   double tokens = 1000;
   for (auto _ : state) {
     storage.open("save_data.ini");
     storage.write_real("game", "tokens", tokens);
-    const bool ok = storage.close();
+    bool ok = storage.close();
+    if (durable) ok = storage.flush() && ok;
     benchmark::DoNotOptimize(ok);
     tokens += 1;
   }
 }
+
+void save_one_key_frame(benchmark::State& state) { save_one_key(state, false); }
+void save_one_key_durable(benchmark::State& state) { save_one_key(state, true); }
 
 double percentile_99(const std::vector<double>& v) {
   std::vector<double> sorted = v;
@@ -73,7 +82,13 @@ double percentile_99(const std::vector<double>& v) {
 }  // namespace
 
 // One commit per repetition, so median and p99 are those of single saved changes.
-BENCHMARK(save_one_key)
+BENCHMARK(save_one_key_frame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1)
+    ->Repetitions(400)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("p99", percentile_99);
+BENCHMARK(save_one_key_durable)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(1)
     ->Repetitions(400)
