@@ -1,5 +1,7 @@
 #include "engine/assets.h"
 
+#include <algorithm>
+
 namespace engine {
 
 const Sprite* Assets::sprite(const std::string& name) const {
@@ -45,17 +47,21 @@ Mask mask_from_rgba(const uint8_t* rgba, int stride, int width, int height, uint
   m.right = -1;
   m.bottom = -1;
   for (int y = 0; y < height; ++y) {
-    const uint8_t* row = rgba + static_cast<size_t>(y) * stride;
+    const uint8_t* alpha = rgba + static_cast<size_t>(y) * stride + 3;
+    const size_t row_start = static_cast<size_t>(y) * static_cast<size_t>(width);
+    int first = -1, last = -1;
     for (int x = 0; x < width; ++x) {
-      if (row[x * 4 + 3] > threshold) {
-        const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
-        m.bits[i >> 6] |= uint64_t{1} << (i & 63);
-        if (x < m.left) m.left = x;
-        if (x > m.right) m.right = x;
-        if (y < m.top) m.top = y;
-        if (y > m.bottom) m.bottom = y;
-      }
+      if (alpha[x * 4] <= threshold) continue;
+      const size_t i = row_start + static_cast<size_t>(x);
+      m.bits[i >> 6] |= uint64_t{1} << (i & 63);
+      if (first < 0) first = x;
+      last = x;
     }
+    if (first < 0) continue;
+    m.left = std::min(m.left, first);
+    m.right = std::max(m.right, last);
+    m.top = std::min(m.top, y);
+    m.bottom = y;
   }
   if (m.right < 0) m.left = m.top = 0;
   return m;

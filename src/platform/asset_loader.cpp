@@ -4,12 +4,17 @@
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
-#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -24,18 +29,124 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// RGBA bytes in memory order, whatever the PNG held.
+// RGBA bytes in memory order, whatever the PNG held. An RGBA PNG already decodes that way, and
+// then no second copy of a 16 MB atlas is made.
 SurfacePtr load_rgba(const fs::path& path, std::string& error) {
-  SDL_Surface* raw = IMG_Load(path.c_str());
+  SurfacePtr raw(IMG_Load(path.c_str()));
   if (!raw) {
     error = "cannot load " + path.string() + ": " + IMG_GetError();
     return nullptr;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(raw);
+  if (raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) error = "cannot convert " + path.string() + ": " + SDL_GetError();
-  return SurfacePtr(rgba);
+  return rgba;
 }
+
+// A frame's place in its atlas, for the worker that builds its mask.
+struct FramePlace {
+  std::string sprite;
+  engine::Frame* frame;
+  int width, height;
+};
+
+// Decodes atlases on worker threads and builds their frames' masks there; the caller takes each
+// finished atlas (to upload it) in whatever order they finish. PNG inflation is most of the start
+// time, and only a couple of decoded atlases are alive at once. Joins its threads when destroyed.
+class AtlasDecoder {
+ public:
+  AtlasDecoder(std::vector<fs::path> files, std::vector<std::vector<FramePlace>> places, unsigned threads)
+      : files_(std::move(files)), places_(std::move(places)), results_(files_.size()) {
+    // Largest files first, so the last one to finish is short.
+    order_.resize(files_.size());
+    std::vector<std::uintmax_t> sizes(files_.size());
+    for (size_t a = 0; a < files_.size(); ++a) {
+      std::error_code ec;
+      sizes[a] = fs::file_size(files_[a], ec);
+      order_[a] = a;
+    }
+    std::stable_sort(order_.begin(), order_.end(), [&](size_t x, size_t y) { return sizes[x] > sizes[y]; });
+    threads = std::clamp<unsigned>(threads, 1, std::max<unsigned>(1, static_cast<unsigned>(files_.size())));
+    for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
+  }
+  ~AtlasDecoder() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    for (auto& w : workers_) w.join();
+  }
+  AtlasDecoder(const AtlasDecoder&) = delete;
+  AtlasDecoder& operator=(const AtlasDecoder&) = delete;
+
+  // Blocks until some atlas not yet taken is finished; returns its index, or -1 when all are taken.
+  int take(SurfacePtr& pixels, std::string& error) {
+    std::unique_lock lock(mutex_);
+    if (taken_ == results_.size()) return -1;
+    for (;;) {
+      for (size_t a = 0; a < results_.size(); ++a) {
+        Result& r = results_[a];
+        if (!r.done || r.taken) continue;
+        r.taken = true;
+        ++taken_;
+        pixels = std::move(r.pixels);
+        error = std::move(r.error);
+        return static_cast<int>(a);
+      }
+      finished_.wait(lock);
+    }
+  }
+
+ private:
+  struct Result {
+    SurfacePtr pixels;
+    std::string error;
+    bool done = false, taken = false;
+  };
+
+  void work() {
+    for (;;) {
+      size_t a;
+      {
+        std::lock_guard lock(mutex_);
+        if (stop_ || next_ == order_.size()) return;
+        a = order_[next_++];
+      }
+      std::string error;
+      SurfacePtr pixels = load_rgba(files_[a], error);
+      if (pixels) error = build_masks(*pixels, places_[a]);
+      if (!error.empty()) pixels.reset();
+      {
+        std::lock_guard lock(mutex_);
+        results_[a].pixels = std::move(pixels);
+        results_[a].error = std::move(error);
+        results_[a].done = true;
+      }
+      finished_.notify_all();
+    }
+  }
+
+  static std::string build_masks(const SDL_Surface& atlas, const std::vector<FramePlace>& places) {
+    for (const FramePlace& p : places) {
+      engine::Frame& f = *p.frame;
+      if (f.x < 0 || f.y < 0 || f.x + p.width > atlas.w || f.y + p.height > atlas.h)
+        return "sprite " + p.sprite + " lies outside its atlas";
+      const auto* px = static_cast<const uint8_t*>(atlas.pixels) + static_cast<size_t>(f.y) * atlas.pitch + f.x * 4;
+      f.mask = engine::mask_from_rgba(px, atlas.pitch, p.width, p.height);
+    }
+    return {};
+  }
+
+  std::vector<fs::path> files_;
+  std::vector<std::vector<FramePlace>> places_;
+  std::vector<size_t> order_;
+  std::vector<Result> results_;
+  std::mutex mutex_;
+  std::condition_variable finished_;
+  size_t next_ = 0, taken_ = 0;
+  bool stop_ = false;
+  std::vector<std::thread> workers_;
+};
 
 // Width and height from a PNG's header chunk.
 bool png_size(const fs::path& path, int& w, int& h) {
@@ -68,10 +179,9 @@ std::optional<std::string> load_assets(const std::string& data_dir, engine::Asse
     return "cannot parse " + manifest_path.string() + ": " + e.what();
   }
   try {
-    // One atlas in memory at a time: its frames take their masks and their texture, then its
-    // pixels go.
     const auto& atlas_names = m.at("atlases");
     std::map<std::string, engine::Sprite> sprites;
+    std::vector<std::vector<FramePlace>> places(atlas_names.size());
     for (const auto& [key, def] : m.at("sprites").items()) {
       engine::Sprite& spr = sprites[key];
       spr.name = key;
@@ -80,33 +190,28 @@ std::optional<std::string> load_assets(const std::string& data_dir, engine::Asse
       spr.xorigin = def.at("xorigin").get<double>();
       spr.yorigin = def.at("yorigin").get<double>();
       spr.frames.resize(def.at("frames").size());
+      size_t index = 0;
       for (const auto& fr : def.at("frames")) {
         const int a = fr.at("atlas").get<int>();
         if (a < 0 || a >= static_cast<int>(atlas_names.size())) return "sprite " + key + " names a missing atlas";
+        engine::Frame& frame = spr.frames[index++];
+        frame.x = fr.at("x").get<int>();
+        frame.y = fr.at("y").get<int>();
+        places[static_cast<size_t>(a)].push_back(FramePlace{key, &frame, spr.width, spr.height});
       }
     }
-    for (size_t a = 0; a < atlas_names.size(); ++a) {
-      std::string error;
-      auto atlas = load_rgba(dir / atlas_names[a].get<std::string>(), error);
-      if (!atlas) return error;
-      const int texture = canvas.add_texture(atlas.get());
-      for (const auto& [key, def] : m.at("sprites").items()) {
-        engine::Sprite& spr = sprites[key];
-        size_t index = 0;
-        for (const auto& fr : def.at("frames")) {
-          engine::Frame& frame = spr.frames[index++];
-          if (fr.at("atlas").get<size_t>() != a) continue;
-          frame.texture = texture;
-          frame.x = fr.at("x").get<int>();
-          frame.y = fr.at("y").get<int>();
-          if (frame.x < 0 || frame.y < 0 || frame.x + spr.width > atlas->w || frame.y + spr.height > atlas->h)
-            return "sprite " + key + " lies outside its atlas";
-          const auto* px = static_cast<const uint8_t*>(atlas->pixels) + static_cast<size_t>(frame.y) * atlas->pitch + frame.x * 4;
-          frame.mask = engine::mask_from_rgba(px, atlas->pitch, spr.width, spr.height);
-        }
-      }
-    }
-    for (auto& [key, spr] : sprites) assets.add_sprite(std::move(spr));
+    std::vector<fs::path> atlas_files;
+    for (const auto& name : atlas_names) atlas_files.push_back(dir / name.get<std::string>());
+    // Two decoders keep a two-core machine busy while this thread uploads; more would only hold
+    // more decoded atlases in memory at once.
+    const unsigned threads = std::min(2u, std::max(1u, std::thread::hardware_concurrency()));
+    // Decoded atlases and background pixels are big, short-lived and freed on another thread
+    // than the one that made them; mapped on their own, each goes back to the system when freed
+    // instead of staying in a thread's heap.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    AtlasDecoder decoder(std::move(atlas_files), places, threads);
+
+    // While the atlases decode: background sizes, sound files, fonts.
     // Backgrounds are large and a scene shows a few: only their size is read now, the canvas
     // loads the pixels when a layer first draws one.
     for (const auto& [key, def] : m.at("backgrounds").items()) {
@@ -129,11 +234,27 @@ std::optional<std::string> load_assets(const std::string& data_dir, engine::Asse
         // Named (unnumbered) sounds are not played by number.
       }
     }
+    std::string error;
+    if (!canvas.fonts_ok(error)) return error;
+
+    // Each atlas goes to its texture as soon as it is decoded, and its pixels go right after.
+    std::vector<std::string> errors(places.size());
+    SurfacePtr pixels;
+    for (int a; (a = decoder.take(pixels, error)) >= 0;) {
+      if (!pixels) {
+        errors[static_cast<size_t>(a)] = error;
+        continue;
+      }
+      const int texture = canvas.add_texture(pixels.get());
+      pixels.reset();
+      for (FramePlace& p : places[static_cast<size_t>(a)]) p.frame->texture = texture;
+    }
+    for (const std::string& e : errors)
+      if (!e.empty()) return e;
+    for (auto& [key, spr] : sprites) assets.add_sprite(std::move(spr));
   } catch (const json::exception& e) {
     return "bad manifest " + manifest_path.string() + ": " + e.what();
   }
-  std::string error;
-  if (!canvas.fonts_ok(error)) return error;
   return std::nullopt;
 }
 
