@@ -23,21 +23,7 @@ static_assert(intro::mouth_move == mascot_talk::mouth_move && intro::page_change
               intro::typing == mascot_talk::typing && intro::eyes == mascot_talk::blink &&
               intro::tap_hint == mascot_talk::tap_hint);
 
-mascot_talk talk(intro& m) {
-  return {.self = m,
-          .text_string = m.text_string,
-          .page = m.page,
-          .viewed_string = m.viewed_string,
-          .texting = m.texting,
-          .enabled = m.enabled,
-          .alpha_text = m.alpha_text,
-          .talktime = m.talktime,
-          .mouth = m.mouth,
-          .eye = m.eye,
-          .tap = m.tap,
-          .show_tap = m.show_tap,
-          .talk_moves = talk_moves};
-}
+mascot_talk talk(intro& m) { return mascot_talk::of(m, talk_moves); }
 }  // namespace
 
 std::string typed_one_more(const std::string& shown, const std::string& text) {

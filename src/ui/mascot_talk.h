@@ -44,6 +44,24 @@ struct mascot_talk {
   // The previous page, typed again from its start.
   void step_back();
   void hide_tap_hint();
+
+  // The talk of a kind that keeps these fields under these names.
+  template <class Kind>
+  static mascot_talk of(Kind& m, int talk_moves) {
+    return {.self = m,
+            .text_string = m.text_string,
+            .page = m.page,
+            .viewed_string = m.viewed_string,
+            .texting = m.texting,
+            .enabled = m.enabled,
+            .alpha_text = m.alpha_text,
+            .talktime = m.talktime,
+            .mouth = m.mouth,
+            .eye = m.eye,
+            .tap = m.tap,
+            .show_tap = m.show_tap,
+            .talk_moves = talk_moves};
+  }
 };
 
 }  // namespace game

@@ -45,21 +45,7 @@ static_assert(menu_guide::mouth_move == mascot_talk::mouth_move && menu_guide::n
               menu_guide::typing == mascot_talk::typing && menu_guide::blink == mascot_talk::blink &&
               menu_guide::tap_hint == mascot_talk::tap_hint);
 
-mascot_talk talk(menu_guide& m) {
-  return {.self = m,
-          .text_string = m.text_string,
-          .page = m.page,
-          .viewed_string = m.viewed_string,
-          .texting = m.texting,
-          .enabled = m.enabled,
-          .alpha_text = m.alpha_text,
-          .talktime = m.talktime,
-          .mouth = m.mouth,
-          .eye = m.eye,
-          .tap = m.tap,
-          .show_tap = m.show_tap,
-          .talk_moves = talk_moves};
-}
+mascot_talk talk(menu_guide& m) { return mascot_talk::of(m, talk_moves); }
 
 }  // namespace
 
