@@ -3,6 +3,7 @@
 #include "engine/kinds.h"
 #include "engine/world.h"
 #include "run/car_catalogue.h"
+#include "shops/purchase.h"
 #include "shops/wallet.h"
 #include "state/game.h"
 #include "text/strings.h"
@@ -69,21 +70,11 @@ void menu_shop_car::card_tapped(int i) {
     box.btn2_text = strings(w, 55);
     box.btn2_type = msg_button::close;
     box.show_box();
-  } else if (s.tokens >= cars_price[k]) {
-    play_ui_sound(w, sound_press);
-    auto& box = w.create<msg_box>(0, 0);
-    box.type = 2;
-    box.text = strings(w, 75) + name + strings(w, 76) + std::to_string(cars_price[k]) + " " + strings(w, 19) + "?";
-    box.car = name;
-    box.price = cars_price[k];
-    box.btn1_text = strings(w, 54);
-    box.btn1_type = msg_button::buy_car;
-    box.btn2_text = strings(w, 55);
-    box.btn2_type = msg_button::close;
-    box.show_box();
   } else {
-    play_ui_sound(w, sound_back);
-    open_not_enough_tokens(w);
+    offer_purchase(w, strings(w, 75) + name + strings(w, 76), cars_price[k], msg_button::buy_car, [&](msg_box& box) {
+      box.car = name;
+      box.price = cars_price[k];
+    });
   }
 }
 
