@@ -473,6 +473,82 @@ TEST(IniFileStorage, a_kill_at_any_instant_leaves_each_key_old_or_new) {
               acknowledged, unacknowledged_landed);
 }
 
+// The same, with commits queued faster than they land and a flush only every 16th: whatever
+// instant the kill comes, the file is the whole document as some close() left it, never older
+// than the last flush that returned, and never a mix of two.
+TEST(IniFileStorage, a_kill_during_queued_commits_leaves_one_whole_recent_version) {
+  constexpr int keys = 8;
+  constexpr int kills = 100;
+  constexpr int flush_every = 16;
+  TempFolder dir;
+  std::map<int, long long> on_disk;
+  std::mt19937 rng(20240612);
+  std::uniform_int_distribution<int> wait_us(0, 8000);
+  int past_the_last_flush = 0;
+
+  for (int round = 0; round < kills; ++round) {
+    int pipe_fds[2];
+    ASSERT_EQ(::pipe(pipe_fds), 0);
+    const long long base = (round + 1) * 1000000LL;
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(pipe_fds[0]);
+      IniFileStorage s(dir.path());
+      for (long long i = 0;; ++i) {
+        s.open(save);
+        s.write_real("game", key_name("k", i % keys), static_cast<double>(base + i));
+        s.close();
+        if (i % flush_every != flush_every - 1) continue;
+        if (!s.flush()) ::_exit(3);
+        char line[32];
+        int n = std::snprintf(line, sizeof line, "%lld\n", i);
+        if (::write(pipe_fds[1], line, static_cast<size_t>(n)) != n) ::_exit(4);
+      }
+    }
+    ::close(pipe_fds[1]);
+    std::string acks;
+    char buf[4096];
+    while (acks.find('\n') == std::string::npos) {
+      const ssize_t n = ::read(pipe_fds[0], buf, sizeof buf);
+      if (n <= 0) break;
+      acks.append(buf, static_cast<size_t>(n));
+    }
+    ::usleep(static_cast<useconds_t>(wait_us(rng)));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << WEXITSTATUS(status);
+    for (ssize_t n; (n = ::read(pipe_fds[0], buf, sizeof buf)) > 0;) acks.append(buf, static_cast<size_t>(n));
+    ::close(pipe_fds[0]);
+    long long flushed = -1;
+    for (size_t pos = 0, end; (end = acks.find('\n', pos)) != std::string::npos; pos = end + 1)
+      flushed = std::stoll(acks.substr(pos, end - pos));
+    ASSERT_GE(flushed, 0);
+
+    IniFileStorage check(dir.path());
+    check.open(save);
+    ASSERT_FALSE(check.last_open_failed()) << "round " << round;
+    std::map<int, double> values;
+    long long version = -1;  // the close() whose document the file holds
+    for (int k = 0; k < keys; ++k) {
+      values[k] = check.read_real("game", key_name("k", k), -1);
+      if (values[k] >= static_cast<double>(base)) version = std::max(version, static_cast<long long>(values[k]) - base);
+    }
+    check.close();
+    ASSERT_GE(version, flushed) << "round " << round << ": older than a flush that returned";
+    for (int k = 0; k < keys; ++k) {
+      if (version >= k) on_disk[k] = base + version - (version - k) % keys;
+      const auto it = on_disk.find(k);
+      ASSERT_EQ(values[k], it == on_disk.end() ? -1.0 : static_cast<double>(it->second))
+          << "round " << round << " key " << k << " is not from version " << version;
+    }
+    if (version > flushed) ++past_the_last_flush;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file(save + ".tmp")));
+  std::printf("queued kill test: %d kills, %d found a version newer than the last flush\n", kills, past_the_last_flush);
+}
+
 // Names a hand-edited file can hold but the file's syntax cannot write back: a lone carriage
 // return inside a name, a byte-order mark as a key. Written back, they would turn the game's
 // own file into one it rejects as damaged.
