@@ -518,10 +518,69 @@ void BM_peak_memory_child(benchmark::State& state) {
 }
 BENCHMARK(BM_peak_memory_child)->Iterations(1);
 
-void BM_peak_memory(benchmark::State& state) {
+// What Mesa and SDL cost on their own (run in a child by BM_peak_memory_bare): a bare SDL
+// program with the game's window and renderer, every atlas and the two backgrounds the busy run
+// shows as textures, the two frame targets, and a minute of frames copying sprites from every
+// atlas, scaled and rotated, into the targets and presenting them.
+void BM_peak_memory_bare_child(benchmark::State& state) {
+  if (!std::getenv("VELQUORA_BENCH_PEAK_CHILD")) {
+    state.SkipWithError("only run by BM_peak_memory_bare");
+    return;
+  }
+  set_driver_env(Draw::opengl);
+  const fs::path dir = VELQUORA_DATA_DIR;
+  for (auto _ : state) {
+    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    IMG_Init(IMG_INIT_PNG);
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!r) std::_Exit(3);
+    std::ifstream in(dir / "manifest.json");
+    const nlohmann::json m = nlohmann::json::parse(in);
+    std::vector<std::string> images;
+    for (const auto& a : m.at("atlases")) images.push_back(a.get<std::string>());
+    for (const char* bg : {"0", "1"}) images.push_back(m.at("backgrounds").at(bg).at("file").get<std::string>());
+    std::vector<SDL_Texture*> textures;
+    for (const auto& name : images) {
+      SDL_Surface* s = IMG_Load((dir / name).c_str());
+      if (!s) std::_Exit(3);
+      textures.push_back(SDL_CreateTextureFromSurface(r, s));
+      SDL_FreeSurface(s);
+    }
+    SDL_Texture* targets[2];
+    for (auto*& t : targets) t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1280, 720);
+    for (int f = 0; f < 3600; ++f) {
+      SDL_SetRenderTarget(r, targets[f & 1]);
+      SDL_RenderClear(r);
+      SDL_RenderCopy(r, textures[textures.size() - 2], nullptr, nullptr);
+      for (int i = 0; i < 150; ++i) {
+        SDL_Texture* t = textures[static_cast<size_t>(i) % (textures.size() - 2)];
+        const SDL_Rect src{(i * 97) % 1800, (i * 53) % 300, 160, 80};
+        const SDL_FRect dst{static_cast<float>((i * 37 + f * 3) % 1200), static_cast<float>((i * 11) % 650),
+                            160.0f * (1 + i % 3) / 2, 80.0f * (1 + i % 3) / 2};
+        SDL_RenderCopyExF(r, t, &src, &dst, (i * 7 + f) % 360, nullptr, SDL_FLIP_NONE);
+      }
+      SDL_SetRenderTarget(r, nullptr);
+      SDL_RenderCopy(r, targets[f & 1], nullptr, nullptr);
+      SDL_RenderPresent(r);
+    }
+    for (auto* t : targets) SDL_DestroyTexture(t);
+    for (auto* t : textures) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(window);
+    IMG_Quit();
+    SDL_Quit();
+  }
+}
+BENCHMARK(BM_peak_memory_bare_child)->Iterations(1);
+
+// Starts the named benchmark in a child process and reports that child's maximum RSS.
+void peak_memory_of(benchmark::State& state, const char* child) {
   for (auto _ : state) {
     std::string exe = fs::read_symlink("/proc/self/exe").string();
-    std::string filter = "--benchmark_filter=^BM_peak_memory_child/";
+    std::string filter = std::string("--benchmark_filter=^") + child + "/";
     std::string quiet = "--benchmark_out=/dev/null";
     char* argv[] = {exe.data(), filter.data(), quiet.data(), nullptr};
     std::vector<std::string> env_text;
@@ -549,6 +608,11 @@ void BM_peak_memory(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
   }
 }
+
+void BM_peak_memory(benchmark::State& state) { peak_memory_of(state, "BM_peak_memory_child"); }
 BENCHMARK(BM_peak_memory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_peak_memory_bare(benchmark::State& state) { peak_memory_of(state, "BM_peak_memory_bare_child"); }
+BENCHMARK(BM_peak_memory_bare)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
