@@ -61,7 +61,8 @@ class IniFileStorage final : public engine::IniStorage {
   // The last open found a file it could not read (too large, not an INI file): it reads as
   // empty, and stays untouched on disk until a commit replaces it.
   bool last_open_failed() const override;
-  // The open file on disk is such an unreadable file and no commit has replaced it yet.
+  // The open file on disk is such an unreadable file and no commit of ours is on its way to
+  // replace it.
   bool damaged() const override;
   // Another running copy holds the lock of the open file: writes stay in memory.
   bool lock_busy() const;
