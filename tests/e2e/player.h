@@ -75,7 +75,11 @@ class Player : public ::testing::Test {
   // pixels are kept in the build folder and their paths printed.
   static ::testing::AssertionResult matches_golden(const std::filesystem::path& shot);
 
-  SaveFile save() const { return read_save(folder); }
+  // The store writes in the background: what was committed must have landed first.
+  SaveFile save() const {
+    if (h) h->world().storage().flush();
+    return read_save(folder);
+  }
 
   test::TempDir dir;
   std::filesystem::path folder = dir.path / "save";
