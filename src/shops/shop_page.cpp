@@ -6,7 +6,6 @@
 #include "ui/navigation.h"
 #include "ui/ui_draw.h"
 
-#include <cmath>
 #include <string>
 
 namespace game {
@@ -138,16 +137,7 @@ void draw_frame_over(engine::World& w, engine::Canvas& c, double offset, double 
     c.sprite_stretched(*bar, 0, 32, o + 12, W - 64, 96);
     c.sprite_stretched(*separator, 0, 32, o + 96, W - 64, 32);
     c.sprite_stretched(*separator, 0, 32, o + H - 96, W - 64, 32);
-    const int tiles = static_cast<int>(std::ceil(size_h));
-    for (int k = 0; k < tiles; ++k) {
-      const double ty = o + 32 + 32.0 * k;
-      c.sprite(*border, 0, 0, ty);
-      c.sprite(*border, 0, W, ty, -1, 1);
-    }
-    c.sprite(*corner, 0, 0, o);
-    c.sprite(*corner, 0, W, o, -1, 1);
-    c.sprite(*corner, 0, 0, o + H, 1, -1);
-    c.sprite(*corner, 0, W, o + H, -1, -1);
+    draw_frame_sides(w, c, *border, *corner, o, size_h);
   } else {
     c.rectangle(0, o, W, o + 112, rgb(40, 48, 70), 1, false);
     c.rectangle(0, o + H - 96, W, o + H, rgb(40, 48, 70), 1, false);

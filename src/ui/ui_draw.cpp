@@ -70,20 +70,26 @@ bool draw_page_panel_art(engine::World& world, engine::Canvas& c, const page_fra
   if (!art.title.empty()) c.text(art.title, w / 2, o + 60, ui_text(48));
   c.sprite_stretched(*separator, 0, 32, o + 96, w - 64, 32);
   if (art.lower_separator) c.sprite_stretched(*separator, 0, 32, o + h - 96, w - 64, 32);
-  const int tiles = static_cast<int>(std::ceil(art.size_h));
-  for (int k = 0; k < tiles; ++k) {
-    const double ty = o + 32 + 32.0 * k;
-    c.sprite(*border, 0, 0, ty);
-    c.sprite(*border, 0, w, ty, -1, 1);
-  }
-  c.sprite(*corner, 0, 0, o);
-  c.sprite(*corner, 0, w, o, -1, 1);
-  c.sprite(*corner, 0, 0, o + h, 1, -1);
-  c.sprite(*corner, 0, w, o + h, -1, -1);
+  draw_frame_sides(world, c, *border, *corner, o, art.size_h);
   return true;
 }
 
 }  // namespace
+
+void draw_frame_sides(engine::World& world, engine::Canvas& c, const engine::Sprite& border, const engine::Sprite& corner,
+                      double offset, double size_h) {
+  const double w = world.view_width(), h = world.view_height(), o = offset;
+  const int tiles = static_cast<int>(std::ceil(size_h));
+  for (int k = 0; k < tiles; ++k) {
+    const double ty = o + 32 + 32.0 * k;
+    c.sprite(border, 0, 0, ty);
+    c.sprite(border, 0, w, ty, -1, 1);
+  }
+  c.sprite(corner, 0, 0, o);
+  c.sprite(corner, 0, w, o, -1, 1);
+  c.sprite(corner, 0, 0, o + h, 1, -1);
+  c.sprite(corner, 0, w, o + h, -1, -1);
+}
 
 void draw_page_panel(engine::World& world, engine::Canvas& c, const page_frame_art& art) {
   if (draw_page_panel_art(world, c, art)) return;

@@ -29,6 +29,10 @@ struct page_frame_art {
 };
 // The panel, title bar, separators, side borders and corners of a full-screen page.
 void draw_page_panel(engine::World& world, engine::Canvas& c, const page_frame_art& art);
+// The side borders, `size_h` tiles high, and the four corners of a page frame from the interface
+// art, the right-hand and lower pieces mirrored.
+void draw_frame_sides(engine::World& world, engine::Canvas& c, const engine::Sprite& border, const engine::Sprite& corner,
+                      double offset, double size_h);
 // The shop pages' bottom row: balance, owned cars of the catalogue, the bought power-up.
 void draw_status_row(engine::World& world, engine::Canvas& c, double offset, int tokens);
 
