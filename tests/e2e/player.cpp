@@ -107,7 +107,8 @@ void Player::start(const std::string& locale, uint64_t seed) {
   std::filesystem::create_directories(folder);
   auto o = test::headless_options(seed + static_cast<uint64_t>(starts++), folder.string());
   o.locale = locale;
-  h = std::make_unique<test::Harness>(o, true);
+  drawing = draws || std::getenv("VELQUORA_E2E_SHOTS");
+  h = std::make_unique<test::Harness>(o, drawing);
 }
 
 std::vector<json> Player::run(const std::string& script) {
@@ -159,6 +160,7 @@ void Player::press(const std::string& kind, const std::function<bool(const json&
 }
 
 std::filesystem::path Player::screenshot(const std::string& name) {
+  if (!drawing) return {};
   const auto path = dir.path / (name + ".png");
   run("screenshot " + path.string());
   if (const char* keep = std::getenv("VELQUORA_E2E_SHOTS")) {

@@ -69,6 +69,7 @@ class Player : public ::testing::Test {
   }
 
   // Writes the current frame; kept in $VELQUORA_E2E_SHOTS too when that is set, for viewing.
+  // Writes nothing and gives an empty path when the session does not draw.
   std::filesystem::path screenshot(const std::string& name);
   // Compares a screenshot with the golden of the same name. With VELQUORA_UPDATE_GOLDEN=1 the
   // golden is rewritten from it instead. On a mismatch the frame and a picture of the differing
@@ -85,6 +86,10 @@ class Player : public ::testing::Test {
   std::filesystem::path folder = dir.path / "save";
   std::unique_ptr<test::Harness> h;
   int starts = 0;
+  // Whether the next start draws real pixels. A flow that checks no picture turns it off, for
+  // drawing is nearly all of a frame's time; keeping shots for viewing draws anyway.
+  bool draws = true;
+  bool drawing = false;
 };
 
 }  // namespace e2e

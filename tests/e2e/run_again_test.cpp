@@ -7,6 +7,7 @@ namespace {
 
 class RunAgain : public Player {
  protected:
+  RunAgain() { draws = false; }
   json player_car() {
     const auto all = instances("player_car");
     return all.empty() ? json() : all[0];
