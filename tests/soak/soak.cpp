@@ -208,6 +208,7 @@ class soaker {
   // The file on disk must parse and count this one start; nothing may have been set aside as damaged.
   void check_save() {
     const auto dir = options_.save_dir;
+    if (harness_) harness_->world().storage().flush();
     for (const auto& e : std::filesystem::directory_iterator(dir))
       if (e.path().filename().string().find(".damaged-") != std::string::npos)
         figures_.failures.push_back(fmt::format("run {}: {} appeared", figures_.runs, e.path().filename().string()));
