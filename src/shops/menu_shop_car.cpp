@@ -55,21 +55,15 @@ void menu_shop_car::card_tapped(int i) {
   const std::string& name = cars_name[k];
   if (cars_tobuy[k] == 0) {
     play_ui_sound(w, sound_back);
-    auto& box = w.create<msg_box>(0, 0);
-    box.type = 2;
-    box.text = strings(w, 64) + name + "'#" + strings(w, 66);
-    box.car = name;
-    box.g = 0;
-    for (size_t n = 0; n < s.cars_owned.size(); ++n)
-      if (s.cars_owned[n] == name) {
-        box.g = static_cast<int>(n);
-        break;
-      }
-    box.btn1_text = strings(w, 54);
-    box.btn1_type = msg_button::drive_owned_car;
-    box.btn2_text = strings(w, 55);
-    box.btn2_type = msg_button::close;
-    box.show_box();
+    open_question(w, strings(w, 64) + name + "'#" + strings(w, 66), msg_button::drive_owned_car, [&](msg_box& box) {
+      box.car = name;
+      box.g = 0;
+      for (size_t n = 0; n < s.cars_owned.size(); ++n)
+        if (s.cars_owned[n] == name) {
+          box.g = static_cast<int>(n);
+          break;
+        }
+    });
   } else {
     offer_purchase(w, strings(w, 75) + name + strings(w, 76), cars_price[k], msg_button::buy_car, [&](msg_box& box) {
       box.car = name;

@@ -41,15 +41,7 @@ void offer_purchase(engine::World& w, const std::string& lead, int price, msg_bu
     return;
   }
   play_ui_sound(w, sound_press);
-  auto& b = w.create<msg_box>(0, 0);
-  b.type = 2;
-  b.text = lead + std::to_string(price) + " " + strings(w, 19) + "?";
-  goods(b);
-  b.btn1_text = strings(w, 54);
-  b.btn1_type = buy;
-  b.btn2_text = strings(w, 55);
-  b.btn2_type = msg_button::close;
-  b.show_box();
+  open_question(w, lead + std::to_string(price) + " " + strings(w, 19) + "?", buy, goods);
 }
 
 }  // namespace game

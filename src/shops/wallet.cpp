@@ -64,15 +64,6 @@ void buy_color(engine::World& world, int colour, int price) {
   unlock_achievement_once(world, achievement_artist);
 }
 
-void open_not_enough_tokens(engine::World& world) {
-  auto& box = world.create<msg_box>(0, 0);
-  box.type = 2;
-  box.text = strings(world, 61);
-  box.btn1_text = strings(world, 54);
-  box.btn1_type = msg_button::get_tokens;
-  box.btn2_text = strings(world, 55);
-  box.btn2_type = msg_button::close;
-  box.show_box();
-}
+void open_not_enough_tokens(engine::World& world) { open_question(world, strings(world, 61), msg_button::get_tokens); }
 
 }  // namespace game

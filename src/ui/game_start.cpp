@@ -154,17 +154,9 @@ void game_start::on_timer(int n) {
       s.musicid = -1;
       w.goto_scene("run_scene");
       break;
-    case rating_question: {
-      auto& box = w.create<msg_box>(0, 0);
-      box.type = 2;
-      box.text = strings(w, 79);
-      box.btn1_text = strings(w, 54);
-      box.btn1_type = msg_button::rate_game;
-      box.btn2_text = strings(w, 55);
-      box.btn2_type = msg_button::close;
-      box.show_box();
+    case rating_question:
+      open_question(w, strings(w, 79), msg_button::rate_game);
       break;
-    }
     default:
       break;
   }

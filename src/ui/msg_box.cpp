@@ -7,6 +7,7 @@
 #include "shops/menu_shop_pwrups.h"
 #include "shops/wallet.h"
 #include "state/game.h"
+#include "text/strings.h"
 #include "ui/back_stack.h"
 #include "ui/button_med.h"
 #include "ui/menu_father.h"
@@ -431,5 +432,18 @@ bool msg_button::call_handler(const std::string& name) {
 
 VELQUORA_REGISTER_KIND(msg_box)
 VELQUORA_REGISTER_KIND(msg_button)
+
+void open_question(engine::World& world, const std::string& text, msg_button::action_id yes,
+                   const std::function<void(msg_box&)>& details) {
+  auto& box = world.create<msg_box>(0, 0);
+  box.type = 2;
+  box.text = text;
+  if (details) details(box);
+  box.btn1_text = strings(world, 54);
+  box.btn1_type = yes;
+  box.btn2_text = strings(world, 55);
+  box.btn2_type = msg_button::close;
+  box.show_box();
+}
 
 }  // namespace game

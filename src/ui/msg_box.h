@@ -10,6 +10,9 @@
 #include "engine/handle.h"
 #include "ui/ui_widget.h"
 
+#include <functional>
+#include <string>
+
 namespace game {
 
 class msg_button;
@@ -105,5 +108,10 @@ class msg_button : public ui_widget {
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 };
+
+// The usual question: `text`, YES doing `yes` and NO closing it. `details` sets what YES needs
+// before the box shows.
+void open_question(engine::World& world, const std::string& text, msg_button::action_id yes,
+                   const std::function<void(msg_box&)>& details = nullptr);
 
 }  // namespace game
