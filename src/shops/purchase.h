@@ -13,7 +13,7 @@ namespace game {
 
 // The green plate: `label` over the price in brackets with a token.
 void draw_price_plate(engine::World& w, engine::Canvas& c, double x, double y, const std::string& label, int price);
-// The blue plate of what is had already.
+// The blue plate of what the player owns already.
 void draw_owned_plate(engine::World& w, engine::Canvas& c, double x, double y, const std::string& label);
 
 // Nothing to buy: the notice of text `text`, with the back sound.
