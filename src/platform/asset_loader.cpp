@@ -66,6 +66,9 @@ class AtlasDecoder {
       order_[a] = a;
     }
     std::stable_sort(order_.begin(), order_.end(), [&](size_t x, size_t y) { return sizes[x] > sizes[y]; });
+    // SDL shares one pixel-format record per format between surfaces, behind a lock of its own;
+    // made here, before the workers start, they only ever find it.
+    rgba_format_ = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
     threads = std::clamp<unsigned>(threads, 1, std::max<unsigned>(1, static_cast<unsigned>(files_.size())));
     for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
   }
@@ -75,6 +78,7 @@ class AtlasDecoder {
       stop_ = true;
     }
     for (auto& w : workers_) w.join();
+    if (rgba_format_) SDL_FreeFormat(rgba_format_);
   }
   AtlasDecoder(const AtlasDecoder&) = delete;
   AtlasDecoder& operator=(const AtlasDecoder&) = delete;
@@ -145,6 +149,7 @@ class AtlasDecoder {
   std::condition_variable finished_;
   size_t next_ = 0, taken_ = 0;
   bool stop_ = false;
+  SDL_PixelFormat* rgba_format_ = nullptr;
   std::vector<std::thread> workers_;
 };
 
