@@ -81,7 +81,7 @@ void BM_autopilot_plan(benchmark::State& st) {
   auto& w = session->world();
   fill_road(w);
   const auto obstacles = game::road_obstacles(w);
-  for (auto _ : st) benchmark::DoNotOptimize(game::plan_path(240, 360, 95, 48, 3, obstacles));
+  for (auto _ : st) benchmark::DoNotOptimize(game::plan_path(game::plan_car{240, 360, 95, 48, 3}, obstacles));
   st.counters["obstacles"] = static_cast<double>(obstacles.size());
 }
 BENCHMARK(BM_autopilot_plan)->Unit(benchmark::kMicrosecond);

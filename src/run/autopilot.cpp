@@ -18,31 +18,13 @@ namespace game {
 
 namespace {
 
-// The planner looks 180 frames ahead in steps of 3; a step may move the car by up to
-// 3 x max_speed, in rows a few pixels apart.
-constexpr int step_frames = 3;
-constexpr int horizon_steps = 60;
-constexpr int horizon_frames = horizon_steps * step_frames;
-constexpr int rows = 97;  // positions across the road band
-constexpr double crash_cost = 1e6, move_cost = 1;
+constexpr int horizon_frames = plan_horizon_frames;
 // An oil spin throws the car across lanes out of hand; a water slide only nudges it.
 constexpr double oil_share = 1, water_share = 0.3;
-// Masks reach the sprites' edges; keep a few pixels clear besides, and rather more where it
-// costs nothing, so the car gets out of the way early instead of at the last moment.
-constexpr double slack = -4, comfort = -24, discomfort_cost = 50;
-constexpr double edge_step_cost = 5, edge_end_cost = 3000, threat_cost = 40;
-constexpr double pickup_reward = 1500, trapped_cost = 600;
+// Masks reach the sprites' edges: a slide keeps this much clear besides.
+constexpr double slack = -4;
 
 double obstacle_y(const road_obstacle& o, double t) { return std::clamp(o.y + o.vy * t, o.y_min, o.y_max); }
-
-road_obstacle still_at(double x, double y, double half_w, double half_h) {
-  road_obstacle o;
-  o.x = x;
-  o.y = o.y_min = o.y_max = y;
-  o.half_w = half_w;
-  o.half_h = half_h;
-  return o;
-}
 
 }  // namespace
 
@@ -74,11 +56,11 @@ std::vector<road_obstacle> road_obstacles(const engine::World& world) {
   return out;
 }
 
-std::vector<road_obstacle> expected_traffic(engine::World& world) {
-  std::vector<road_obstacle> out;
+std::vector<upcoming_spawn> upcoming_traffic(engine::World& world) {
+  std::vector<upcoming_spawn> out;
   const director* d = world.first<director>();
   if (!d || state(world).health <= 0) return out;
-  const double speed = state(world).speed, W = world.view_width();
+  const double speed = state(world).speed;
   struct source {
     int timer;
     double ahead;            // how much faster than the road it drives
@@ -96,22 +78,22 @@ std::vector<road_obstacle> expected_traffic(engine::World& world) {
   for (const source& s : sources)
     if (d->timer(s.timer) > 0) first = std::min(first, d->timer(s.timer));
   for (const source& s : sources) {
-    const int due = d->timer(s.timer);
-    if (due <= 0 || due >= horizon_frames) continue;
-    // The first one avoids the last lane given; later ones may take any.
-    const bool next = due == first;
-    const double chance = next && d->last_used_lane != 0 ? 1.0 / 3 : 1.0 / 4;
-    const double vx = -(speed - s.ahead);
-    for (double lane : lanes) {
-      if (next && lane == d->last_used_lane) continue;
-      road_obstacle o = still_at(W + s.lead - vx * due, lane, s.half_w, s.half_h);
-      o.vx = vx;
-      o.harmless = true;
-      o.share = chance;
-      o.appears_in = due;
-      out.push_back(o);
+    // Ordinary cars come at a fixed period, so the ones after the next are known too.
+    for (int due = d->timer(s.timer); due > 0 && due < horizon_frames; due += d->car_period()) {
+      upcoming_spawn u;
+      u.due = due;
+      u.vx = -(speed - s.ahead);
+      u.half_w = s.half_w;
+      u.half_h = s.half_h;
+      u.lead = s.lead;
+      // The first one avoids the lane given last.
+      if (due == first && d->last_used_lane != 0)
+        for (int l = 0; l < 4; ++l) u.lane_chance[l] = lanes[l] == d->last_used_lane ? 0 : 1.0 / 3;
+      out.push_back(u);
+      if (s.timer != director::car_timer) break;
     }
   }
+  std::stable_sort(out.begin(), out.end(), [](const upcoming_spawn& a, const upcoming_spawn& b) { return a.due < b.due; });
   return out;
 }
 
@@ -128,6 +110,15 @@ slot_use use_for(int power_up, int health, int max_health) {
       return slot_use::fire_now;
     default:  // gambles: spins, slow-downs, inverted steering
       return slot_use::discard;
+  }
+}
+
+int warning_frames(int power_up) {
+  switch (power_up) {
+    case 23: return 40;           // wrecks need time to slide out of the way
+    case 16: case 17: return 20;  // the car grows into its new form
+    case 11: case 12: return 15;
+    default: return 9;            // a tap takes two frames to reach the slot, the effect a few more
   }
 }
 
@@ -154,142 +145,6 @@ std::vector<road_obstacle> wanted_pickups(engine::World& world) {
   }
   return out;
 }
-
-// A dynamic programme over (time step, row): the cost of the cheapest path from each cell to the
-// horizon, where touching a vehicle costs more the sooner it happens. Traffic not yet on screen
-// is unknown, so the plan also pays for lingering in the path of what is coming and for the edge
-// lanes, which have one way out: the car clears a lane early instead of at the last moment.
-autopilot_plan plan_path(double car_x, double car_y, double car_half_w, double car_half_h, double max_speed,
-                         const std::vector<road_obstacle>& obstacles, double road_speed, double view_width) {
-  const double lo = road_top + car_half_h, hi = road_bottom - car_half_h;
-  const double row_h = (hi - lo) / (rows - 1);
-  auto row_y = [&](int r) { return lo + row_h * r; };
-  const double reach = max_speed * step_frames;  // pixels a step can cover
-  const int reach_rows = std::max(1, static_cast<int>(std::floor(reach / row_h)));
-  auto edge = [](double y) { return std::clamp((std::fabs(y - 362) - 60) / 120, 0.0, 1.0); };
-
-  std::vector<double> cost_at(horizon_steps * rows, 0);
-  std::vector<char> crash(horizon_steps * rows, 0);
-  auto cell = [](int s, int r) { return s * rows + r; };
-  for (const road_obstacle& o : obstacles) {
-    // A pickup pays once, spread over the steps its centre passes under the car.
-    const double pay = o.pickup ? pickup_reward * std::fabs(o.vx) * step_frames / (2 * car_half_w) : 0;
-    for (int s = 0; s < horizon_steps; ++s) {
-      const double t0 = s * step_frames, t1 = t0 + step_frames;
-      if (t1 <= o.appears_in) continue;
-      const double x0 = o.x + o.vx * t0, x1 = o.x + o.vx * t1;
-      const double left = std::min(x0, x1) - o.half_w, right = std::max(x0, x1) + o.half_w;
-      if (right < car_x - car_half_w + slack) break;  // passed, and it never comes back
-      const double y0 = obstacle_y(o, t0), y1 = obstacle_y(o, t1);
-      const double top = std::min(y0, y1) - o.half_h, bottom = std::max(y0, y1) + o.half_h;
-      const bool touching = left <= car_x + car_half_w - slack;
-      if (o.pickup) {
-        if (!touching || right > car_x + car_half_w) continue;
-        for (int r = 0; r < rows; ++r)
-          if (std::fabs(row_y(r) - o.y) < car_half_h - 8) cost_at[cell(s, r)] -= pay;
-        continue;
-      }
-      // The sooner the worse; a puddle's spin or slide is nearly as bad: the car is out of hand.
-      const double hit = crash_cost * (horizon_steps - s + 4) * o.share;
-      const double ahead = std::max(0.0, left - (car_x + car_half_w));
-      const double threat = threat_cost * o.share * std::clamp(1 - ahead / 1500, 0.2, 1.0);
-      for (int r = 0; r < rows; ++r) {
-        const double y = row_y(r);
-        const bool in_line = y + car_half_h - slack > top && y - car_half_h + slack < bottom;
-        if (touching && in_line) {
-          cost_at[cell(s, r)] += hit;
-          if (!o.harmless) crash[cell(s, r)] = 1;
-        } else if (y + car_half_h - comfort > top && y - car_half_h + comfort < bottom) {
-          cost_at[cell(s, r)] += touching ? discomfort_cost * o.share : threat;
-        }
-      }
-    }
-  }
-  for (int s = 0; s < horizon_steps; ++s)
-    for (int r = 0; r < rows; ++r) cost_at[cell(s, r)] += edge_step_cost * edge(row_y(r));
-
-  // A place is a trap when a car sent into its lane right then could not be dodged: the way out
-  // of that lane, up or down, is longer than the newcomer takes to arrive, or blocked.
-  if (road_speed > 4) {
-    const double arrive = (view_width - car_x - car_half_w) / (road_speed - 4) / step_frames;
-    const double clear = 52 + car_half_h - slack;  // an ordinary car's half width plus the car's
-    const int per_step = std::max(1, reach_rows);
-    for (int s = 0; s < horizon_steps; ++s)
-      for (int r = 0; r < rows; ++r) {
-        const double y = row_y(r);
-        double lane = lanes[0];
-        for (double l : lanes)
-          if (std::fabs(l - y) < std::fabs(lane - y)) lane = l;
-        bool out = false;
-        for (int dir : {-1, 1}) {
-          const double goal = lane + dir * clear;
-          if (goal < lo || goal > hi) continue;
-          const int need = static_cast<int>(std::ceil(std::fabs(goal - y) / (per_step * row_h)));
-          if (need > arrive) continue;
-          bool free = true;
-          for (int j = 1; j <= need && free; ++j) {
-            const int q = std::clamp(r + dir * j * per_step, 0, rows - 1);
-            if (s + j < horizon_steps && crash[cell(s + j, q)]) free = false;
-          }
-          out = out || free;
-        }
-        if (!out) cost_at[cell(s, r)] += trapped_cost;
-      }
-  }
-
-  // best[r]: the cheapest future from row r; go[s][r]: the row to be at after step s.
-  std::vector<double> best(rows), next(rows);
-  std::vector<int> go(horizon_steps * rows, 0);
-  for (int r = 0; r < rows; ++r) {
-    double to_lane = 1e9;
-    for (double lane : lanes) to_lane = std::min(to_lane, std::fabs(row_y(r) - lane));
-    best[r] = 2 * to_lane + edge_end_cost * edge(row_y(r));
-  }
-  for (int s = horizon_steps - 1; s >= 1; --s) {
-    for (int r = 0; r < rows; ++r) {
-      double b = std::numeric_limits<double>::max();
-      for (int d = -reach_rows; d <= reach_rows; ++d) {
-        const int q = r + d;
-        if (q < 0 || q >= rows) continue;
-        const double c = best[q] + move_cost * std::abs(d);
-        if (c < b) {
-          b = c;
-          go[cell(s, r)] = q;
-        }
-      }
-      next[r] = cost_at[cell(s, r)] + b;
-    }
-    best.swap(next);
-  }
-
-  // The first step starts from the car's own place, which lies between rows.
-  const double here = std::clamp(car_y, lo, hi);
-  autopilot_plan plan;
-  plan.target_y = here;
-  int row = static_cast<int>(std::lround((here - lo) / row_h));
-  double best_cost = std::numeric_limits<double>::max();
-  for (int r = 0; r < rows; ++r) {
-    const double y = row_y(r);
-    if (std::fabs(y - here) > reach + 1e-9) continue;
-    const double c = best[r] + cost_at[cell(0, r)] + move_cost * std::fabs(y - here) / row_h;
-    if (c < best_cost) {
-      best_cost = c;
-      plan.target_y = y;
-      row = r;
-    }
-  }
-  // How long the planned path stays clear of vehicles.
-  plan.frames_safe = horizon_frames;
-  for (int s = 0; s < horizon_steps; ++s) {
-    if (crash[cell(s, row)]) {
-      plan.frames_safe = s * step_frames;
-      break;
-    }
-    if (s + 1 < horizon_steps) row = go[cell(s + 1, row)];
-  }
-  return plan;
-}
-
 
 namespace {
 
@@ -361,9 +216,10 @@ void autopilot::work_slots(const player_car& car) {
     return;
   }
   const auto& s = state(*this);
-  const bool cornered = frames_safe <= cornered_frames && car.damageable && car.car == 0 && car.size == 1;
+  const bool exposed = car.damageable && car.car == 0 && car.size == 1;
   for (button_pwrup* b : world().all<button_pwrup>()) {
     if (b->empty || b->disabled || b->alpha != 1 || b->device_active) continue;
+    const bool cornered = exposed && frames_safe <= warning_frames(b->pwr);
     const slot_use use = use_for(b->pwr, s.health, car.max_health);
     const bool go = use == slot_use::discard || (use == slot_use::fire_now && frames_safe >= horizon_frames) ||
                     (use != slot_use::keep && cornered);
@@ -389,15 +245,20 @@ void autopilot::on_step() {
   }
   double l, t, r, b;
   const bool boxed = car->bbox(l, t, r, b);
-  const double half_w = boxed ? (r - l) / 2 : car->half_width, half_h = boxed ? (b - t) / 2 : car->half_height;
+  // Plan with the car's box as it is driving straight; the tilt of a lane change comes and goes.
+  if (boxed && car->image_angle == 0) {
+    straight_half_w = (r - l) / 2;
+    straight_half_h = (b - t) / 2;
+  }
+  const double half_w = straight_half_w > 0 ? straight_half_w : boxed ? (r - l) / 2 : car->half_width;
+  const double half_h = straight_half_h > 0 ? straight_half_h : boxed ? (b - t) / 2 : car->half_height;
   std::vector<road_obstacle> seen = road_obstacles(world());
   std::vector<road_obstacle> all = seen;
-  for (auto* more : {&expected_traffic, &wanted_pickups}) {
-    std::vector<road_obstacle> extra = (*more)(world());
-    all.insert(all.end(), extra.begin(), extra.end());
-  }
-  const autopilot_plan plan =
-      plan_path(car->x, car->y, half_w, half_h, car->max_speed, all, state(*this).speed, world().view_width());
+  const std::vector<road_obstacle> pickups = wanted_pickups(world());
+  all.insert(all.end(), pickups.begin(), pickups.end());
+  const int heading = target_y < car->y - 0.5 ? -1 : target_y > car->y + 0.5 ? 1 : 0;
+  const plan_car me{car->x, car->y, half_w, half_h, static_cast<double>(car->max_speed), heading};
+  const autopilot_plan plan = plan_path(me, all, upcoming_traffic(world()), world().view_width());
   target_y = plan.target_y;
   frames_safe = plan.frames_safe;
   // During an oil spin the car goes where the slide takes it, whatever the plan says.

@@ -1,0 +1,289 @@
+#include "run/autopilot_planner.h"
+
+#include "state/run_frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace game {
+
+namespace {
+
+constexpr int step_frames = plan_step_frames;
+constexpr int horizon_steps = plan_horizon_frames / plan_step_frames;
+constexpr double row_spacing = 4.5;  // about this far apart, positions across the road band
+constexpr int max_reach_rows = 15;
+constexpr double crash_cost = 1e6, move_cost = 1;
+// Masks reach the sprites' edges; keep a few pixels clear besides, and rather more where it
+// costs nothing, so the car gets out of the way early instead of at the last moment.
+constexpr double slack = -4, comfort = -24, discomfort_cost = 50;
+constexpr double edge_step_cost = 5, edge_end_cost = 3000, threat_cost = 40;
+constexpr double pickup_reward = 1500;
+// Turning back costs something, so two nearly equal ways out do not make the car waver between them.
+constexpr double turn_back_cost = 20000;
+
+double obstacle_y(const road_obstacle& o, double t) { return std::clamp(o.y + o.vy * t, o.y_min, o.y_max); }
+
+// The car's possible places across the road, spaced so that a step's full reach is a whole
+// number of rows.
+struct grid {
+  int rows = 1, reach_rows = 1;
+  double row_h = 1, base = 0;
+
+  grid(const plan_car& car) {
+    const double lo = road_top + car.half_h, hi = road_bottom - car.half_h;
+    const double reach = std::max(car.max_speed, 0.1) * step_frames;
+    reach_rows = std::clamp(static_cast<int>(std::ceil(reach / row_spacing - 1e-9)), 1, max_reach_rows);
+    row_h = reach / reach_rows;
+    rows = std::max(1, static_cast<int>(std::floor((hi - lo) / row_h + 1e-9)) + 1);
+    base = lo + ((hi - lo) - (rows - 1) * row_h) / 2;
+  }
+  double y(int r) const { return base + row_h * r; }
+  int cell(int s, int r) const { return s * rows + r; }
+  int size() const { return horizon_steps * rows; }
+  // The rows whose centre lies strictly between a and b.
+  bool between(double a, double b, int& first, int& last) const {
+    first = std::max(0, static_cast<int>(std::floor((a - base) / row_h)) + 1);
+    last = std::min(rows - 1, static_cast<int>(std::ceil((b - base) / row_h)) - 1);
+    return first <= last;
+  }
+};
+
+// Costs of being at each row during each step, and where a vehicle would be touched. Obstacles
+// are first added as runs of rows (differences along a step), then summed up.
+struct costs {
+  std::vector<double> cost, add;
+  std::vector<int> crash, crash_add;
+
+  explicit costs(const grid& g)
+      : cost(g.size(), 0), add(g.size() + horizon_steps, 0), crash(g.size(), 0), crash_add(g.size() + horizon_steps, 0) {}
+
+  void add_run(const grid& g, int s, int first, int last, double value, bool hard) {
+    const int at = s * (g.rows + 1);
+    add[at + first] += value;
+    add[at + last + 1] -= value;
+    if (hard) {
+      ++crash_add[at + first];
+      --crash_add[at + last + 1];
+    }
+  }
+  void sum_up(const grid& g) {
+    for (int s = 0; s < horizon_steps; ++s) {
+      double run = 0;
+      int hard = 0;
+      const int at = s * (g.rows + 1);
+      for (int r = 0; r < g.rows; ++r) {
+        run += add[at + r];
+        hard += crash_add[at + r];
+        cost[g.cell(s, r)] += run;
+        crash[g.cell(s, r)] += hard;
+      }
+    }
+    std::fill(add.begin(), add.end(), 0);
+    std::fill(crash_add.begin(), crash_add.end(), 0);
+  }
+};
+
+// Touching a vehicle costs more the sooner it happens; a puddle's spin or slide is nearly as bad
+// (the car is out of hand). Close by costs a little, and so does lingering in the path of what
+// is still ahead.
+void add_obstacles(const grid& g, const plan_car& car, const std::vector<road_obstacle>& obstacles, costs& c) {
+  for (const road_obstacle& o : obstacles) {
+    // A pickup pays once, spread over the steps its centre passes under the car.
+    const double pay = o.pickup ? pickup_reward * std::fabs(o.vx) * step_frames / (2 * car.half_w) : 0;
+    for (int s = 0; s < horizon_steps; ++s) {
+      const double t0 = s * step_frames, t1 = t0 + step_frames;
+      if (t1 <= o.appears_in) continue;
+      const double x0 = o.x + o.vx * t0, x1 = o.x + o.vx * t1;
+      const double left = std::min(x0, x1) - o.half_w, right = std::max(x0, x1) + o.half_w;
+      if (right < car.x - car.half_w + slack) break;  // passed, and it never comes back
+      const double y0 = obstacle_y(o, t0), y1 = obstacle_y(o, t1);
+      const double top = std::min(y0, y1) - o.half_h, bottom = std::max(y0, y1) + o.half_h;
+      const bool touching = left <= car.x + car.half_w - slack;
+      int first, last;
+      if (o.pickup) {
+        if (touching && right <= car.x + car.half_w && g.between(o.y - car.half_h + 8, o.y + car.half_h - 8, first, last))
+          c.add_run(g, s, first, last, -pay, false);
+        continue;
+      }
+      int hit_first = g.rows, hit_last = g.rows - 1;
+      if (touching && g.between(top - car.half_h + slack, bottom + car.half_h - slack, hit_first, hit_last))
+        c.add_run(g, s, hit_first, hit_last, crash_cost * (horizon_steps - s + 4) * o.share, !o.harmless);
+      const double ahead = std::max(0.0, left - (car.x + car.half_w));
+      const double near =
+          touching ? discomfort_cost * o.share : threat_cost * o.share * std::clamp(1 - ahead / 1500, 0.2, 1.0);
+      if (!g.between(top - car.half_h + comfort, bottom + car.half_h - comfort, first, last)) continue;
+      if (hit_first > hit_last) {
+        c.add_run(g, s, first, last, near, false);
+        continue;
+      }
+      if (first < hit_first) c.add_run(g, s, first, hit_first - 1, near, false);
+      if (hit_last < last) c.add_run(g, s, hit_last + 1, last, near, false);
+    }
+  }
+}
+
+// The outer lanes have one way out.
+void add_edges(const grid& g, costs& c) {
+  for (int r = 0; r < g.rows; ++r) {
+    const double edge = std::clamp((std::fabs(g.y(r) - 362) - 60) / 120, 0.0, 1.0);
+    for (int s = 0; s < horizon_steps; ++s) c.cost[g.cell(s, r)] += edge_step_cost * edge;
+  }
+}
+
+// Where a newcomer may appear, the car must be able to leave its lane, up or down, by a path
+// clear of known vehicles, before the newcomer reaches it.
+void add_escapes(const grid& g, const plan_car& car, const std::vector<upcoming_spawn>& spawns, double view_width,
+                 costs& c) {
+  const double contact_x = car.x + car.half_w - slack;
+  // clear_until[s][r]: the first step from s on at which row r is taken (the horizon if none).
+  std::vector<int> clear_until(g.size());
+  for (int r = 0; r < g.rows; ++r) {
+    int next = horizon_steps;
+    for (int s = horizon_steps - 1; s >= 0; --s) {
+      if (c.crash[g.cell(s, r)]) next = s;
+      clear_until[g.cell(s, r)] = next;
+    }
+  }
+  for (const upcoming_spawn& u : spawns) {
+    if (u.vx >= 0 || u.due < 0) continue;  // gone by, or already on the road
+    const int s0 = std::min(horizon_steps - 1, u.due / step_frames);
+    const double frames_to_contact = (view_width + u.lead - u.half_w - contact_x) / -u.vx;
+    const int steps = std::max(0, static_cast<int>(std::floor(frames_to_contact / step_frames)));
+    const int level = std::min(s0 + steps, horizon_steps - 1);  // where the newcomer reaches the car
+    const double hit = crash_cost * (horizon_steps - std::min(s0 + steps, horizon_steps) + 4);
+    const double band = u.half_h + car.half_h - slack;
+    for (int l = 0; l < 4; ++l) {
+      int first, last;
+      if (u.lane_chance[l] <= 0 || !g.between(lanes[l] - band, lanes[l] + band, first, last)) continue;
+      for (int r = first; r <= last; ++r) {
+        bool escapes = false;
+        // Drive out as fast as the way allows, waiting where the next row is taken, then stay
+        // out until the newcomer is level.
+        for (int dir : {-1, 1}) {
+          const int end_row = dir < 0 ? 0 : g.rows - 1;
+          int q = r;
+          for (int j = 1; j <= steps; ++j) {
+            const int at = s0 + j;
+            const int want = std::clamp(q + dir * g.reach_rows, 0, g.rows - 1);
+            // Nothing is known beyond the horizon.
+            if (at >= horizon_steps || !c.crash[g.cell(at, want)]) q = want;
+            else if (c.crash[g.cell(at, q)]) break;  // caught while waiting
+            if (q < first || q > last) {
+              escapes = at >= horizon_steps || clear_until[g.cell(at, q)] > level;
+              break;
+            }
+            if (q == end_row) break;  // the road ends inside the lane's reach
+          }
+          if (escapes) break;
+        }
+        if (!escapes) c.cost[g.cell(s0, r)] += u.lane_chance[l] * hit;
+      }
+    }
+  }
+}
+
+// The cheapest future from each row in the first step (its own cost included), and go[s][r], the
+// row to be at after step s.
+std::vector<double> solve(const grid& g, const costs& c, std::vector<int>* go) {
+  std::vector<double> best(g.rows), next(g.rows);
+  for (int r = 0; r < g.rows; ++r) {
+    double to_lane = 1e9;
+    for (double lane : lanes) to_lane = std::min(to_lane, std::fabs(g.y(r) - lane));
+    best[r] = 2 * to_lane + edge_end_cost * std::clamp((std::fabs(g.y(r) - 362) - 60) / 120, 0.0, 1.0);
+  }
+  for (int s = horizon_steps - 1; s >= 1; --s) {
+    // A move put off costs more, so a needed one is made now rather than left to the last step.
+    double step_cost[max_reach_rows + 1];
+    const int reach = g.reach_rows;
+    for (int d = 0; d <= reach; ++d) step_cost[d] = move_cost * (1 + 0.1 * s) * d;
+    for (int r = 0; r < g.rows; ++r) {
+      double b = best[r];
+      int choice = r;
+      for (int d = 1; d <= reach; ++d) {
+        if (r - d >= 0 && best[r - d] + step_cost[d] < b) {
+          b = best[r - d] + step_cost[d];
+          choice = r - d;
+        }
+        if (r + d < g.rows && best[r + d] + step_cost[d] < b) {
+          b = best[r + d] + step_cost[d];
+          choice = r + d;
+        }
+      }
+      if (go) (*go)[g.cell(s, r)] = choice;
+      next[r] = c.cost[g.cell(s, r)] + b;
+    }
+    best.swap(next);
+  }
+  for (int r = 0; r < g.rows; ++r) best[r] += c.cost[g.cell(0, r)];
+  return best;
+}
+
+}  // namespace
+
+road_obstacle still_at(double x, double y, double half_w, double half_h) {
+  road_obstacle o;
+  o.x = x;
+  o.y = o.y_min = o.y_max = y;
+  o.half_w = half_w;
+  o.half_h = half_h;
+  return o;
+}
+
+autopilot_plan plan_path(const plan_car& car, const std::vector<road_obstacle>& obstacles,
+                         const std::vector<upcoming_spawn>& spawns, double view_width) {
+  const grid g(car);
+  costs known(g);
+  add_obstacles(g, car, obstacles, known);
+  // Once it is on the road a newcomer is in the way of whatever lane it took, as likely as that.
+  std::vector<road_obstacle> maybe;
+  for (const upcoming_spawn& u : spawns)
+    for (int l = 0; l < 4; ++l)
+      if (u.lane_chance[l] > 0 && u.due >= 0) {
+        road_obstacle o = still_at(view_width + u.lead - u.vx * u.due, lanes[l], u.half_w, u.half_h);
+        o.vx = u.vx;
+        o.appears_in = u.due;
+        o.harmless = true;
+        o.share = u.lane_chance[l];
+        maybe.push_back(o);
+      }
+  add_obstacles(g, car, maybe, known);
+  known.sum_up(g);
+  add_edges(g, known);
+
+  add_escapes(g, car, spawns, view_width, known);
+  std::vector<int> go(g.size(), 0);
+  const std::vector<double> own = solve(g, known, &go);
+
+  // The first step starts from the car's own place, which lies between rows.
+  const double lo = g.y(0), hi = g.y(g.rows - 1);
+  const double here = std::clamp(car.y, lo, hi), reach = g.reach_rows * g.row_h;
+  autopilot_plan plan;
+  plan.target_y = here;
+  int row = std::clamp(static_cast<int>(std::lround((here - g.base) / g.row_h)), 0, g.rows - 1);
+  double best_cost = std::numeric_limits<double>::max();
+  for (int r = 0; r < g.rows; ++r) {
+    if (std::fabs(g.y(r) - here) > reach + 1e-9) continue;
+    const double dy = g.y(r) - here;
+    const bool back = (car.heading < 0 && dy > 1e-9) || (car.heading > 0 && dy < -1e-9);
+    const double v = own[r] + move_cost * std::fabs(dy) / g.row_h + (back ? turn_back_cost : 0);
+    if (v < best_cost) {
+      best_cost = v;
+      plan.target_y = g.y(r);
+      row = r;
+    }
+  }
+  // How long the planned path stays clear of vehicles.
+  plan.frames_safe = horizon_steps * step_frames;
+  for (int s = 0; s < horizon_steps; ++s) {
+    if (known.crash[g.cell(s, row)]) {
+      plan.frames_safe = s * step_frames;
+      break;
+    }
+    if (s + 1 < horizon_steps) row = go[g.cell(s + 1, row)];
+  }
+  return plan;
+}
+
+}  // namespace game
