@@ -117,7 +117,7 @@ int warning_frames(int power_up) {
   switch (power_up) {
     case 23: return 40;           // wrecks need time to slide out of the way
     case 16: case 17: return 20;  // the car grows into its new form
-    case 11: case 12: return 15;
+    case 11: case 14: return 15;  // shields
     default: return 9;            // a tap takes two frames to reach the slot, the effect a few more
   }
 }
@@ -221,10 +221,11 @@ void autopilot::work_slots(const player_car& car) {
     if (b->empty || b->disabled || b->alpha != 1 || b->device_active) continue;
     const bool cornered = exposed && frames_safe <= warning_frames(b->pwr);
     const slot_use use = use_for(b->pwr, s.health, car.max_health);
+    // Gambles are thrown away even in a corner: a spin or inverted steering helps nothing there.
     const bool go = use == slot_use::discard || (use == slot_use::fire_now && frames_safe >= horizon_frames) ||
                     (use != slot_use::keep && cornered);
     if (!go) continue;
-    slot_discard = use == slot_use::discard && !cornered;
+    slot_discard = use == slot_use::discard;
     slot_x = slot_discard ? b->x + 32 : b->x;
     slot_y = b->y;
     touch_slot(T::touch_down, slot_x, slot_y);
@@ -281,16 +282,19 @@ void autopilot::on_step() {
     target_y = car->y + (down > up || (down == up && car->y < 362) ? 40 : -40);
     break;
   }
+  // Drunk, the car drives away from the finger: hold it on the far side of where the car should go.
+  double finger_y = target_y;
+  if (car->inverted_controls) finger_y = car->y - (target_y - car->y >= 0 ? 1 : -1) * 60;
   // The car takes a finger only as it goes down; one that went down during the drive-in or
   // another finger's turn is lifted and put down again.
   if (!finger_down) {
-    press(T::touch_down, target_y);
+    press(T::touch_down, finger_y);
     finger_down = 1;
   } else if (!car->device_active || car->device_current != finger) {
-    press(T::touch_up, target_y);
+    press(T::touch_up, finger_y);
     finger_down = 0;
   } else {
-    press(T::touch_move, target_y);
+    press(T::touch_move, finger_y);
   }
   work_slots(*car);
 }
