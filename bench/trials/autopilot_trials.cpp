@@ -37,7 +37,8 @@ std::string road_line(engine::World& w, long long frame) {
   for (game::button_pwrup* b : w.all<game::button_pwrup>())
     line += fmt::format(" | slot {} {} dis {} alpha {:.2f} dev {}", b->empty, b->pwr, b->disabled, b->alpha,
                         b->device_active);
-  line += fmt::format(" phase {} wait {}", a->slot_phase, a->slot_wait);
+  line += fmt::format(" phase {} wait {} | finger {} dev {}/{} spin {} dmg {} angle {:.1f}", a->slot_phase, a->slot_wait,
+                      a->finger_down, p->device_active, p->device_current, p->spin, p->damageable, p->image_angle);
   if (const game::director* d = w.first<game::director>()) {
     line += " | due";
     for (int t : {game::director::car_timer, game::director::service_car_timer, game::director::service_truck_timer,
