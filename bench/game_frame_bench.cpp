@@ -31,7 +31,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -85,12 +84,13 @@ struct Recorder {
   bool on = false;
   std::vector<SdlCall> calls;
   std::vector<SDL_Vertex> vertices;
-  std::set<SDL_Texture*> used, destroyed;
+  // Textures the game let go of while frames were recorded (the text cache evicts): kept alive
+  // until the replay is done, so the bare loop draws with the same textures.
+  std::vector<SDL_Texture*> kept;
   SdlCall& add(SdlCall::Op op, SDL_Renderer* r, SDL_Texture* t) {
     calls.push_back(SdlCall{op});
     calls.back().r = r;
     calls.back().t = t;
-    if (t) used.insert(t);
     return calls.back();
   }
 };
@@ -229,7 +229,10 @@ int __wrap_SDL_RenderFlush(SDL_Renderer* r) {
   return __real_SDL_RenderFlush(r);
 }
 void __wrap_SDL_DestroyTexture(SDL_Texture* t) {
-  if (recorder.on) recorder.destroyed.insert(t);
+  if (recorder.on) {
+    recorder.kept.push_back(t);
+    return;
+  }
   __real_SDL_DestroyTexture(t);
 }
 }
@@ -402,11 +405,6 @@ void BM_game_frame_bare(benchmark::State& state, Draw draw) {
   }
   starts.push_back(recorder.calls.size());
   recorder.on = false;
-  for (SDL_Texture* t : recorder.destroyed)
-    if (recorder.used.count(t)) {
-      state.SkipWithError("a texture of the recorded frames was destroyed while recording");
-      return;
-    }
   size_t draws = 0;
   for (const SdlCall& c : recorder.calls)
     if (c.op == SdlCall::copy || c.op == SdlCall::copy_f || c.op == SdlCall::copy_ex_f || c.op == SdlCall::geometry ||
@@ -418,6 +416,7 @@ void BM_game_frame_bare(benchmark::State& state, Draw draw) {
     k = (k + 1) % recorded;
   }
   state.counters["draws"] = static_cast<double>(draws) / recorded;
+  for (SDL_Texture* t : recorder.kept) __real_SDL_DestroyTexture(t);
   recorder = Recorder{};
 }
 BENCHMARK_CAPTURE(BM_game_frame_bare, software, Draw::software)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(600);
