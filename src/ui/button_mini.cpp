@@ -89,6 +89,9 @@ void button_mini::press() {
       if (s.music > 0 && s.musicid >= 0) w.audio().set_gain(s.musicid, 0, 500);
       save_game_value(w, "pwrup", de_crypt_string(s.selected_pwrup, true, w.random()));
       set_disabled(w, run_button_kinds, true);
+      // A resume now (the pause button or the back key) would take the curtain away half drawn
+      // and leave the run asleep behind it.
+      set_disabled(w, {"button_pause"}, true);
       break;
     case achievements: {
       auto& service = w.achievements();

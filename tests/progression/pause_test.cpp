@@ -168,6 +168,21 @@ TEST_F(Pause, the_back_key_during_the_guides_fade_in_closes_it_and_the_run_stays
   }
 }
 
+// Home from the pause menu: neither the pause button nor the back key, pressed while the curtain
+// closes, may resume the run; the menu comes either way.
+TEST_F(Pause, home_from_the_pause_menu_reaches_the_menu_whatever_is_pressed_meanwhile) {
+  for (const char* meanwhile : {"", "tap 56 664\n", "key back\n"}) {
+    SCOPED_TRACE(testing::Message() << "meanwhile: " << meanwhile);
+    ready(0);
+    const double W = h.world().view_width(), H = h.world().view_height();
+    ASSERT_EQ(h.run(fmt::format("tap 56 {}\nframes 30\n", H - 56)).error, "");
+    ASSERT_TRUE(h.world().exists<menu_pause>());
+    ASSERT_EQ(h.run(fmt::format("tap {} {}\nframes 20\n{}frames 200\n", W / 2 - 192, H / 2 + 100, meanwhile)).error,
+              "");
+    EXPECT_EQ(h.world().scene(), "menu_scene");
+  }
+}
+
 TEST_F(Pause, play_again_closes_the_curtain_and_starts_a_new_run) {
   start_run();
   const int first = dir()->id();
