@@ -90,6 +90,9 @@ void button_pause::on_step() {
 
 void button_pause::press() {
   if (disabled || state(*this).health <= 0) return;
+  // A page opened from the pause menu (the guide, the challenges) closes first: resuming under it
+  // would leave the page and the menu asleep with nothing to bring them back.
+  if (paused && !state(*this).previous_pages.empty()) return;
   if (paused) resume_run();
   else if (!snapshot_pending() && !can_create) pause_run();
 }
