@@ -10,6 +10,7 @@
 #include "run/player_car.h"
 #include "state/game.h"
 #include "support/harness.h"
+#include "ui/menu_guide.h"
 #include "ui/ui_widget.h"
 
 #include <fmt/format.h>
@@ -102,8 +103,15 @@ class soaker {
     game::player_car* car = w.scene() == "run_scene" ? w.first<game::player_car>() : nullptr;
     const bool driving = car && !car->game_over && !car->start;
     if (driving) {
+      if (!in_run_) run_began_ = w.frame_count();
       in_run_ = true;
-      if (w.exists<game::menu_pause>()) {
+      // A run's clock stands still only while paused; a run far past its time has stopped.
+      if (w.frame_count() - run_began_ > 20LL * options_.run_seconds * engine::F) {
+        stuck("a run whose clock stopped");
+        return;
+      }
+      // Paused: the pause menu, or the guide opened from it with the menu asleep behind.
+      if (w.exists<game::menu_pause>() || w.exists<game::menu_guide>()) {
         if (!tap_widget()) stuck("paused");
         return;
       }
@@ -169,6 +177,9 @@ class soaker {
     seen += " | awake:";
     for (engine::Instance* i : world().all<engine::Instance>())
       if (!i->suspended()) seen += fmt::format(" {}", i->kind_name());
+    seen += " | last taps:";
+    const size_t n = figures_.kinds_tapped.size();
+    for (size_t i = n > 8 ? n - 8 : 0; i < n; ++i) seen += " " + figures_.kinds_tapped[i];
     figures_.failures.push_back(fmt::format("run {}: {} with nothing to tap:{}", figures_.runs + 1, where, seen));
     script("goto run_scene\nframes 2");
     in_run_ = false;
@@ -239,6 +250,7 @@ class soaker {
   int starts_ = 0, restarts_ = 0;
   soak_figures figures_;
   bool in_run_ = false;
+  long long run_began_ = 0;
   int menu_taps_ = 0, idle_ = 0;
 };
 
