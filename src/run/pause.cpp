@@ -10,6 +10,7 @@
 #include "text/strings.h"
 #include "ui/button.h"
 #include "ui/button_mini.h"
+#include "ui/menu_guide.h"
 #include "ui/ui_draw.h"
 
 #include <algorithm>
@@ -143,6 +144,9 @@ void button_pause::resume_run() {
     w.audio().set_pitch(s.musicid, 1);
   }
   for (auto* m : w.all<menu_pause>()) m->remove();
+  // A guide still fading out over the menu goes with it: left behind, its close would run on
+  // under the next pause and leave the run asleep.
+  for (auto* g : w.all<menu_guide>()) g->remove();
   if (vquality >= 2 && surf >= 0) {
     w.canvas().surface_free(surf);
     surf = -1;

@@ -183,6 +183,28 @@ TEST_F(Pause, home_from_the_pause_menu_reaches_the_menu_whatever_is_pressed_mean
   }
 }
 
+// The guide closed with the back key, the run resumed while the guide still fades out, and paused
+// again at once: the pause menu comes back, and the run resumes from it.
+TEST_F(Pause, pausing_again_while_the_closed_guide_still_fades_brings_the_menu) {
+  for (int gap : {2, 10, 22}) {
+    SCOPED_TRACE(testing::Message() << gap << " frames between resume and pause");
+    button_pause& b = ready(3);
+    const double W = h.world().view_width(), H = h.world().view_height();
+    ASSERT_EQ(h.run(fmt::format("tap 56 {}\nframes 40\ntap {} {}\nframes 93\n", H - 56, W / 2, H / 2)).error, "");
+    ASSERT_TRUE(h.world().exists<game::menu_guide>());
+    ASSERT_EQ(h.run(fmt::format("key back\nframes 30\ntap 56 {}\nframes {}\n", H - 56, gap)).error, "");
+    EXPECT_EQ(b.paused, 0);
+    ASSERT_EQ(h.run(fmt::format("tap 56 {}\nframes 60\n", H - 56)).error, "");
+    auto* menu = h.world().first<menu_pause>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->suspended());
+    EXPECT_FALSE(b.suspended());
+    ASSERT_EQ(h.run(fmt::format("tap 56 {}\nframes 2\n", H - 56)).error, "");
+    EXPECT_EQ(b.paused, 0);
+    EXPECT_FALSE(dir()->suspended());
+  }
+}
+
 TEST_F(Pause, play_again_closes_the_curtain_and_starts_a_new_run) {
   start_run();
   const int first = dir()->id();
