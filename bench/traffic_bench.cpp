@@ -2,6 +2,7 @@
 // vehicles pushing, burning and blinking), one autopilot plan against that road, and the
 // autopilot's run length over twenty seeded runs of the plain first car.
 #include "app/options.h"
+#include "bench_options.h"
 #include "app/session.h"
 #include "run/autopilot.h"
 #include "run/director.h"
@@ -23,13 +24,7 @@
 namespace {
 
 std::unique_ptr<app::Session> run_session(uint64_t seed) {
-  app::Options o;
-  o.headless = true;
-  o.seed = seed;
-  o.locale = "en_US";
-  o.date = "2026-12-23";
-  o.data_dir = VELQUORA_DATA_DIR;
-  auto created = app::Session::create(o, nullptr, false);
+  auto created = app::Session::create(bench::headless_run_options(seed), nullptr, false);
   if (!std::holds_alternative<std::unique_ptr<app::Session>>(created)) return nullptr;
   auto session = std::move(std::get<std::unique_ptr<app::Session>>(created));
   session->world().goto_scene("run_scene");

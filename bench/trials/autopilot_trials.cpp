@@ -2,6 +2,7 @@
 // lasts and how fast the road was when it crashed. With --shots it replays each crash (runs
 // are deterministic) and saves the road 45 frames before the first hit and at the hit.
 #include "app/options.h"
+#include "../bench_options.h"
 #include "app/session.h"
 #include "engine/kinds.h"
 #include "powerups/button_pwrup.h"
@@ -58,13 +59,7 @@ struct trial {
 };
 
 std::unique_ptr<app::Session> run_session(uint64_t seed, const std::string& car, bool pixels) {
-  app::Options o;
-  o.headless = true;
-  o.seed = seed;
-  o.locale = "en_US";
-  o.date = "2026-12-23";
-  o.data_dir = VELQUORA_DATA_DIR;
-  auto created = app::Session::create(o, nullptr, pixels);
+  auto created = app::Session::create(bench::headless_run_options(seed), nullptr, pixels);
   if (!std::holds_alternative<std::unique_ptr<app::Session>>(created)) {
     fmt::print(stderr, "autopilot_trials: {}\n", std::get<std::string>(created));
     return nullptr;
