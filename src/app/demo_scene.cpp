@@ -13,7 +13,7 @@ constexpr double lanes[] = {182, 302, 422, 542};
 class demo_car : public engine::Instance {
   VELQUORA_KIND(demo_car)
  public:
-  enum timer { change_lane = 0 };
+  enum timer_id { change_lane = 0 };
   int lane = 0;
   int hits = 0;
 
@@ -61,7 +61,7 @@ VELQUORA_REGISTER_KIND(demo_car)
 class demo_spawner : public engine::Instance {
   VELQUORA_KIND(demo_spawner)
  public:
-  enum timer { spawn = 0 };
+  enum timer_id { spawn = 0 };
   int spawned = 0;
   void on_create() override {
     auto& road = world().layers()[0];

@@ -35,7 +35,7 @@ void from_json(const Json& j, switch_row& r) {
 class ui_switch_map : public ui_widget {
   VELQUORA_KIND(ui_switch_map)
  public:
-  enum timer { closing = 0, opening = 1 };
+  enum timer_id { closing = 0, opening = 1 };
 
   std::vector<switch_row> bgs;
   int mrank = 0;

@@ -13,7 +13,7 @@ namespace game {
 class button_pwrup : public engine::Instance {
   VELQUORA_KIND(button_pwrup)
  public:
-  enum timer { discard_timer = 0, fire_timer = 1 };
+  enum timer_id { discard_timer = 0, fire_timer = 1 };
 
   int empty = 1;
   int pwr = 0;

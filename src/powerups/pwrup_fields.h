@@ -64,7 +64,7 @@ class pwrup_shield_1 : public pwrup_ring {
 class pwrup_shield_5 : public pwrup_ring {
   VELQUORA_KIND(pwrup_shield_5)
  public:
-  enum timer { second_timer = 0 };
+  enum timer_id { second_timer = 0 };
   int time = 0;
   void on_create() override;
   void on_timer(int n) override;
@@ -78,7 +78,7 @@ class pwrup_shield_5 : public pwrup_ring {
 class pwrup_shockwave : public pwrup_ring {
   VELQUORA_KIND(pwrup_shockwave)
  public:
-  enum timer { active_timer = 0 };
+  enum timer_id { active_timer = 0 };
   void on_create() override;
   void on_remove() override;
   void on_timer(int n) override;
@@ -96,7 +96,7 @@ class pwrup_shockwave : public pwrup_ring {
 class pwrup_byecars : public engine::Instance {
   VELQUORA_KIND(pwrup_byecars)
  public:
-  enum timer { strike_timer = 0 };
+  enum timer_id { strike_timer = 0 };
   void on_create() override;
   void on_timer(int n) override;
   void on_draw(engine::Canvas&) override {}
@@ -145,7 +145,7 @@ class pwrup_slow_5 : public pwrup_slow {
 class pwrup_drunk : public pwrup_overlay {
   VELQUORA_KIND(pwrup_drunk)
  public:
-  enum timer { sober_timer = 1 };
+  enum timer_id { sober_timer = 1 };
   int open = 1, close = 0;
   double step = 0;
   int phase = 0;
@@ -171,7 +171,7 @@ class pwrup_drunk : public pwrup_overlay {
 class pwrup_change_car : public engine::Instance {
   VELQUORA_KIND(pwrup_change_car)
  public:
-  enum timer { bus_timer = 0, truck_timer = 1, removal_timer = 2 };
+  enum timer_id { bus_timer = 0, truck_timer = 1, removal_timer = 2 };
   int car = 0;
   int time_to_reset = 0;
   int old_health = 0;
@@ -199,7 +199,7 @@ class pwrup_change_car : public engine::Instance {
 class pwrup_use_effect : public engine::Instance {
   VELQUORA_KIND(pwrup_use_effect)
  public:
-  enum timer { removal_timer = 0 };
+  enum timer_id { removal_timer = 0 };
   double value = 1;
   int pwr_number = 8;
   double step = 0;

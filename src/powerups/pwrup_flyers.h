@@ -15,7 +15,7 @@ class car_father;
 class pwrup_pinball : public engine::Instance {
   VELQUORA_KIND(pwrup_pinball)
  public:
-  enum timer { removal_timer = 0 };
+  enum timer_id { removal_timer = 0 };
   int disabled = 0;  // 1 once it has left the road
 
   void on_create() override;
@@ -39,7 +39,7 @@ class pwrup_pinball : public engine::Instance {
 class pwrup_jet : public engine::Instance {
   VELQUORA_KIND(pwrup_jet)
  public:
-  enum timer { trail_timer = 0, removal_timer = 1 };
+  enum timer_id { trail_timer = 0, removal_timer = 1 };
   double space = 0;  // a tenth of the view width
   double alpha = 0;  // the strike zone's overlay
 
@@ -65,7 +65,7 @@ class pwrup_jet : public engine::Instance {
 class pwrup_rocket : public engine::Instance {
   VELQUORA_KIND(pwrup_rocket)
  public:
-  enum timer { trail_timer = 0, hit_removal_timer = 1, gone_removal_timer = 2 };
+  enum timer_id { trail_timer = 0, hit_removal_timer = 1, gone_removal_timer = 2 };
   engine::Handle<car_father> target;  // none: id -1
   int hit = 0;
 

@@ -12,7 +12,7 @@ namespace game {
 
 class pwrup_lift : public engine::Instance {
  public:
-  enum timer { t0 = 0, t1 = 1, t2 = 2, landing_timer = 3, removal_timer = 5 };
+  enum timer_id { t0 = 0, t1 = 1, t2 = 2, landing_timer = 3, removal_timer = 5 };
 
   engine::Handle<engine::Instance> player_id;
   double step_block = 0;

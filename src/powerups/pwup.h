@@ -14,7 +14,7 @@ namespace game {
 class pwup : public engine::Instance {
   VELQUORA_KIND(pwup)
  public:
-  enum timer { removal_timer = 0 };
+  enum timer_id { removal_timer = 0 };
 
   int power_up = 5;
   int type = 1;

@@ -30,7 +30,7 @@ void unlock_achievement_once(engine::World& world, int n);
 class achievements_popup : public engine::Instance {
   VELQUORA_KIND(achievements_popup)
  public:
-  enum timer {
+  enum timer_id {
     start_timer = 0,
     leave_timer = 1,    // 7 s after it is up: slide down (quality 0: disappear)
     icon_timer = 2,     // 0.5 s after it is up: the icon starts alternating (quality 0: changes once)

@@ -89,7 +89,7 @@ void close_challenge_popups(engine::World& world);
 class challenge_popup : public engine::Instance {
   VELQUORA_KIND(challenge_popup)
  public:
-  enum timer { close_timer = 0, open_timer = 1 };
+  enum timer_id { close_timer = 0, open_timer = 1 };
 
   std::string text;
   int icon = 0;

@@ -14,7 +14,7 @@ inline constexpr int save_life_price = 1000;
 class save_life : public engine::Instance {
   VELQUORA_KIND(save_life)
  public:
-  enum timer { offer_timer = 0 };
+  enum timer_id { offer_timer = 0 };
 
   int can_buy = 1;
   double shadow_size = 3;

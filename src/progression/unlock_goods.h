@@ -12,7 +12,7 @@ namespace game {
 class unlock_goods : public engine::Instance {
   VELQUORA_KIND(unlock_goods)
  public:
-  enum timer { colour_timer = 0, change_timer = 1, fade_timer = 2 };
+  enum timer_id { colour_timer = 0, change_timer = 1, fade_timer = 2 };
 
   int new_stuff = 0;
   int new_rank = 0, new_high_score = 0, new_exp_level = 0;

@@ -19,7 +19,7 @@ class menu_pause;
 class button_pause : public ui_widget {
   VELQUORA_KIND(button_pause)
  public:
-  enum timer { particles_timer = 0, snapshot_timer = 1, engine_timer = 2, road_timer = 3 };
+  enum timer_id { particles_timer = 0, snapshot_timer = 1, engine_timer = 2, road_timer = 3 };
 
   int paused = 0;
   int can_create = 0;

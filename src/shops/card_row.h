@@ -13,7 +13,7 @@ namespace game {
 
 class card_row_page : public shop_page {
  public:
-  enum timer { clear_moved = 1 };
+  enum timer_id { clear_moved = 1 };
 
   double offset_x = 228;
   double limit_x = 0;

@@ -71,7 +71,7 @@ class menu_shop_freeway : public shop_page {
 class menu_shop_freeway_prev : public engine::Instance {
   VELQUORA_KIND(menu_shop_freeway_prev)
  public:
-  enum timer { parade = 0 };
+  enum timer_id { parade = 0 };
 
   int bg = 0;
   std::string string_bg;

@@ -18,7 +18,7 @@ class button_mini : public ui_widget {
     achievements = 8,
     details = 9,
   };
-  enum timer { home_curtain = 0, music_on = 1 };
+  enum timer_id { home_curtain = 0, music_on = 1 };
 
   int type = 0;
   int show_disabled = 0;

@@ -17,7 +17,7 @@ namespace game {
 class game_start : public engine::Instance, public menu_host {
   VELQUORA_KIND(game_start)
  public:
-  enum timer { parade = 0, run_start = 1, rating_question = 10 };
+  enum timer_id { parade = 0, run_start = 1, rating_question = 10 };
 
   // Sign face by hub: 0 main menu, 1 shops, 2 more.
   double pos_old = 0;

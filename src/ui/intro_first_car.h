@@ -10,7 +10,7 @@ namespace game {
 class button_first_car : public engine::Instance {
   VELQUORA_KIND(button_first_car)
  public:
-  enum timer { stop = 0, gone = 1 };
+  enum timer_id { stop = 0, gone = 1 };
 
   int type = 0;  // 0 "i5000", 1 "Clever", 2 "Smally"
 

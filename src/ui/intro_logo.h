@@ -12,7 +12,7 @@ namespace game {
 class logo : public engine::Instance {
   VELQUORA_KIND(logo)
  public:
-  enum timer { hold = 0, hand_over = 1, music = 2, wait_sounds = 3 };
+  enum timer_id { hold = 0, hand_over = 1, music = 2, wait_sounds = 3 };
 
   double scale = 0.75;
   double alpha = 0;

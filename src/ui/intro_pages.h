@@ -16,7 +16,7 @@ namespace game {
 class intro : public engine::Instance {
   VELQUORA_KIND(intro)
  public:
-  enum timer { mouth_move = 0, page_change = 1, typing = 2, eyes = 3, fade_in = 4, tap_hint = 5 };
+  enum timer_id { mouth_move = 0, page_change = 1, typing = 2, eyes = 3, fade_in = 4, tap_hint = 5 };
 
   double alpha_step = 1.0 / engine::seconds(1);
   std::vector<std::string> text_string;

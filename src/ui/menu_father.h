@@ -25,7 +25,7 @@ inline constexpr double page_depth = -1000;
 class menu_father : public engine::Instance, public menu_page {
   VELQUORA_KIND(menu_father)
  public:
-  enum timer { settle = 8, input_beneath = 9, slide_out_step = 10, slide_in_step = 11 };
+  enum timer_id { settle = 8, input_beneath = 9, slide_out_step = 10, slide_in_step = 11 };
 
   double offset = 0;
   engine::Handle<button_med_back> back_button;

@@ -16,7 +16,7 @@ namespace game {
 
 class menu_hub : public engine::Instance, public menu_page {
  public:
-  enum timer { sink = 10, rise = 11 };
+  enum timer_id { sink = 10, rise = 11 };
 
   double pos_left_sign = 0;
   // Every widget of the hub, the first one leading the column.

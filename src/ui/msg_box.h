@@ -20,7 +20,7 @@ class msg_button;
 class msg_box : public engine::Instance {
   VELQUORA_KIND(msg_box)
  public:
-  enum timer { open_tokens = 0, snapshot = 1, slide_out_step = 10, slide_in_step = 11 };
+  enum timer_id { open_tokens = 0, snapshot = 1, slide_out_step = 10, slide_in_step = 11 };
 
   // Set by the creator before show_box.
   int type = 0;
@@ -73,7 +73,7 @@ class msg_box : public engine::Instance {
 class msg_button : public ui_widget {
   VELQUORA_KIND(msg_button)
  public:
-  enum timer { destroy_later = 0 };
+  enum timer_id { destroy_later = 0 };
   enum action_id : int {
     close = 0,
     quit = 1,
