@@ -141,7 +141,12 @@ void menu_guide::on_timer(int n) {
   }
 }
 
+bool menu_guide::closing() const { return timer(close) > 0 || timer(fade_out) > 0; }
+
 void menu_guide::on_touch_released(const engine::Touch&) {
+  // A guide on its way out takes no more taps: turning its first page would put everything
+  // beneath to sleep just before it goes.
+  if (closing()) return;
   if (enabled) {
     if (page == last_page) {
       activate_beneath();
@@ -159,10 +164,12 @@ void menu_guide::on_touch_released(const engine::Touch&) {
 void menu_guide::on_key_released(engine::Key k) {
   if (k != engine::Key::back || !(enabled || page == 0)) return;
   if (page == 0) {
-    // The back-navigation object takes the same key and closes the guide.
+    // The back-navigation object takes the same key and closes the guide (it may have done so
+    // already, this very frame).
     activate_beneath();
     return;
   }
+  if (closing()) return;
   set_timer(next_page, 0);
   alpha_text = 1;
   talk(*this).step_back();

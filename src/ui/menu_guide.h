@@ -17,7 +17,7 @@ namespace game {
 class menu_guide : public engine::Instance, public menu_page {
   VELQUORA_KIND(menu_guide)
  public:
-  enum timer { mouth_move = 0, next_page = 1, typing = 2, blink = 3, fade_in = 4, tap_hint = 5, close = 6,
+  enum timer_id { mouth_move = 0, next_page = 1, typing = 2, blink = 3, fade_in = 4, tap_hint = 5, close = 6,
                fade_out = 10 };
 
   int page = 0;
@@ -48,7 +48,7 @@ class menu_guide : public engine::Instance, public menu_page {
 
  private:
   void take_page_places();
-  void hide_tap_hint();
+  bool closing() const;
   void deactivate_others(bool keep_back_stack);
   void activate_beneath();
 };

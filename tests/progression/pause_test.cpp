@@ -205,6 +205,53 @@ TEST_F(Pause, pausing_again_while_the_closed_guide_still_fades_brings_the_menu) 
   }
 }
 
+// A page closed from the pause menu hands the input back once: the guide opened just as the
+// challenges list gives it back keeps the menu's buttons off when the list is finally gone, so
+// a second guide cannot be stacked on the first.
+TEST_F(Pause, the_guide_opened_as_a_closing_page_gives_the_input_back_keeps_the_menu_off) {
+  button_pause& b = ready(0);
+  const double W = h.world().view_width(), H = h.world().view_height();
+  ASSERT_EQ(h.run(fmt::format("tap 56 {}\nframes 2\n", H - 56)).error, "");
+  ASSERT_EQ(h.run(fmt::format("tap {} {}\nframes 60\nkey back\nframes 27\n", W / 2 - 64, H / 2 + 100)).error, "");
+  ASSERT_TRUE(h.world().exists<game::menu_challenges>());
+  ASSERT_EQ(h.run(fmt::format("tap {} {}\nframes 10\n", W / 2, H / 2)).error, "");
+  ASSERT_FALSE(h.world().exists<game::menu_challenges>());
+  ASSERT_EQ(h.world().count<game::menu_guide>(), 1);
+  for (auto* button : h.world().all<game::button>()) EXPECT_EQ(button->disabled, 1);
+  ASSERT_EQ(h.run(fmt::format("tap {} {}\nframes 2\n", W / 2, H / 2)).error, "");
+  EXPECT_EQ(h.world().count<game::menu_guide>(), 1);
+  // Closed, the guide leaves the pause menu as it found it.
+  ASSERT_EQ(h.run("frames 60\nkey back\nframes 90\n").error, "");
+  EXPECT_FALSE(h.world().exists<game::menu_guide>());
+  EXPECT_TRUE(state().previous_pages.empty());
+  for (auto& control : h.world().first<menu_pause>()->controls) {
+    EXPECT_FALSE(control->suspended());
+    EXPECT_EQ(dynamic_cast<game::ui_widget*>(control.get())->disabled, 0) << control->kind_name();
+  }
+  ASSERT_EQ(h.run(fmt::format("tap 56 {}\nframes 2\n", H - 56)).error, "");
+  EXPECT_EQ(b.paused, 0);
+}
+
+// Taps on a guide that is already fading out turn no page: the first page's turn would put the
+// pause menu to sleep with nothing left to wake it.
+TEST_F(Pause, a_tap_on_the_guide_fading_out_leaves_the_pause_menu_awake) {
+  button_pause& b = ready(3);
+  const double W = h.world().view_width(), H = h.world().view_height();
+  // Typed out, the guide's first page takes taps.
+  ASSERT_EQ(h.run(fmt::format("tap 56 {}\nframes 40\ntap {} {}\nframes 300\n", H - 56, W / 2, H / 2)).error, "");
+  ASSERT_EQ(h.run("key back\nframes 20\n").error, "");
+  auto* guide = h.world().first<game::menu_guide>();
+  ASSERT_NE(guide, nullptr);
+  ASSERT_EQ(guide->enabled, 1);
+  ASSERT_EQ(h.run(fmt::format("tap {} {}\nframes 60\n", W / 4, H / 4)).error, "");
+  EXPECT_FALSE(h.world().exists<game::menu_guide>());
+  EXPECT_FALSE(b.suspended());
+  for (auto& control : h.world().first<menu_pause>()->controls) EXPECT_FALSE(control->suspended());
+  ASSERT_EQ(h.run(fmt::format("tap 56 {}\nframes 2\n", H - 56)).error, "");
+  EXPECT_EQ(b.paused, 0);
+  EXPECT_FALSE(dir()->suspended());
+}
+
 TEST_F(Pause, play_again_closes_the_curtain_and_starts_a_new_run) {
   start_run();
   const int first = dir()->id();
