@@ -22,6 +22,7 @@
 #include <set>
 #include <sstream>
 #include <unistd.h>
+#include <utility>
 
 namespace test {
 
@@ -57,7 +58,7 @@ class soaker {
       if (world().frame_count() == before) {
         // The player left the game (back on the main menu, or its quit question): start it again.
         if (++restarts_ > options_.runs) {
-          figures_.failures.push_back(fmt::format("run {}: the session stopped advancing in {}", figures_.runs + 1,
+          fail(fmt::format("run {}: the session stopped advancing in {}", figures_.runs + 1,
                                                   world().scene()));
           break;
         }
@@ -66,7 +67,7 @@ class soaker {
       }
     }
     if (figures_.runs < options_.runs && figures_.failures.empty())
-      figures_.failures.push_back(fmt::format("only {} runs in {} frames; stuck in {}", figures_.runs,
+      fail(fmt::format("only {} runs in {} frames; stuck in {}", figures_.runs,
                                               world().frame_count(), world().scene()));
     return figures_;
   }
@@ -81,17 +82,47 @@ class soaker {
     runner_ = std::make_unique<app::ScenarioRunner>(harness_->session(), out_);
     ++starts_;
     figures_.starts = starts_;
+    begin_trail(options_.seed + starts_ - 1);
     script("set tokens 250000\nautopilot on\ngoto run_scene\nframes 2");
   }
 
+  // Every session's script from its start, and the save folder as it was then.
+  void begin_trail(uint64_t seed) {
+    if (options_.trail_dir.empty()) return;
+    namespace fs = std::filesystem;
+    fs::create_directories(options_.trail_dir);
+    const fs::path start = options_.trail_dir / "session_start";
+    fs::remove_all(start);
+    fs::copy(options_.save_dir, start, fs::copy_options::recursive);
+    trail_ = fmt::format(
+        "# replay: copy save/ somewhere, then\n# velquora --headless --seed {} --save-dir COPY --locale en_US --date "
+        "2026-12-23 --script trail.txt\n",
+        seed);
+  }
+
+  void fail(std::string what) {
+    figures_.failures.push_back(std::move(what));
+    keep_trail();
+  }
+
+  void keep_trail() {
+    if (options_.trail_dir.empty() || trail_kept_) return;
+    namespace fs = std::filesystem;
+    trail_kept_ = true;
+    std::ofstream(options_.trail_dir / "trail.txt") << trail_;
+    fs::remove_all(options_.trail_dir / "save");
+    fs::rename(options_.trail_dir / "session_start", options_.trail_dir / "save");
+  }
+
   void script(const std::string& text) {
+    if (!options_.trail_dir.empty()) trail_ += text + "\n";
     auto parsed = app::parse_script(text);
     if (auto* e = std::get_if<app::ScriptError>(&parsed)) {
-      figures_.failures.push_back("bad soak script: " + e->message);
+      fail("bad soak script: " + e->message);
       return;
     }
     if (auto e = runner_->run(std::get<std::vector<app::Command>>(parsed)))
-      figures_.failures.push_back(fmt::format("script line {}: {}", e->line, e->message));
+      fail(fmt::format("script line {}: {}", e->line, e->message));
     out_.str("");
   }
 
@@ -180,7 +211,7 @@ class soaker {
     seen += " | last taps:";
     const size_t n = figures_.kinds_tapped.size();
     for (size_t i = n > 8 ? n - 8 : 0; i < n; ++i) seen += " " + figures_.kinds_tapped[i];
-    figures_.failures.push_back(fmt::format("run {}: {} with nothing to tap:{}", figures_.runs + 1, where, seen));
+    fail(fmt::format("run {}: {} with nothing to tap:{}", figures_.runs + 1, where, seen));
     script("goto run_scene\nframes 2");
     in_run_ = false;
   }
@@ -222,9 +253,9 @@ class soaker {
     if (harness_) harness_->world().storage().flush();
     for (const auto& e : std::filesystem::directory_iterator(dir))
       if (e.path().filename().string().find(".damaged-") != std::string::npos)
-        figures_.failures.push_back(fmt::format("run {}: {} appeared", figures_.runs, e.path().filename().string()));
+        fail(fmt::format("run {}: {} appeared", figures_.runs, e.path().filename().string()));
     if (!std::filesystem::exists(dir / game::save_file_name)) {
-      figures_.failures.push_back(fmt::format("run {}: no save file", figures_.runs));
+      fail(fmt::format("run {}: no save file", figures_.runs));
       return;
     }
     // Read from a copy: the running game holds the lock of the original.
@@ -239,7 +270,7 @@ class soaker {
       storage.close();
     }
     if (ok) ++figures_.saves_read;
-    else figures_.failures.push_back(fmt::format("run {}: the save file does not read back", figures_.runs));
+    else fail(fmt::format("run {}: the save file does not read back", figures_.runs));
   }
 
   soak_options options_;
@@ -252,6 +283,8 @@ class soaker {
   bool in_run_ = false;
   long long run_began_ = 0;
   int menu_taps_ = 0, idle_ = 0;
+  std::string trail_;
+  bool trail_kept_ = false;
 };
 
 }  // namespace

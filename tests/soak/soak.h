@@ -16,6 +16,9 @@ struct soak_options {
   uint64_t seed = 1;
   int run_seconds = 30;  // a run still going after this much play time is left for the menu
   std::filesystem::path save_dir;
+  // Where the first failure leaves a script and the save folder it started from, to replay it
+  // with the game itself; empty keeps nothing.
+  std::filesystem::path trail_dir;
 };
 
 struct soak_figures {

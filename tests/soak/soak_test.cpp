@@ -39,6 +39,8 @@ TEST(Soak, DISABLED_Long) {
   o.runs = 300;
   if (const char* n = std::getenv("VELQUORA_SOAK_RUNS")) o.runs = std::max(1, std::atoi(n));
   o.seed = 20261223;
+  if (const char* seed = std::getenv("VELQUORA_SOAK_SEED")) o.seed = std::strtoull(seed, nullptr, 10);
+  if (const char* trail = std::getenv("VELQUORA_SOAK_TRAIL")) o.trail_dir = trail;
   o.save_dir = dir.path;
   const soak_figures f = soak(o);
   expect_clean(f, o.runs);
