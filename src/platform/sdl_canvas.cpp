@@ -12,7 +12,9 @@ namespace platform {
 namespace {
 
 constexpr double deg = 3.14159265358979323846 / 180.0;
-constexpr size_t text_cache_limit = 512;
+// Lines of text change all the time (scores, timers, counters), so their textures are let go of
+// by the bytes they hold; a line drawn this frame or the last one stays, however many there are.
+constexpr size_t text_budget = 2u << 20;
 
 SDL_Color to_sdl(int color, double alpha) {
   return SDL_Color{static_cast<Uint8>(color & 255), static_cast<Uint8>((color >> 8) & 255),
@@ -367,6 +369,7 @@ SDL_Texture* SdlCanvas::text_texture(const std::string& font_name, int size, con
   auto it = text_cache_.find(key);
   if (it != text_cache_.end()) {
     text_lru_.splice(text_lru_.begin(), text_lru_, it->second.lru);
+    it->second.last_frame = frame_no_;
     w = it->second.w;
     h = it->second.h;
     return it->second.texture;
@@ -381,14 +384,18 @@ SDL_Texture* SdlCanvas::text_texture(const std::string& font_name, int size, con
   SDL_FreeSurface(s);
   if (!t) return nullptr;
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  if (text_cache_.size() >= text_cache_limit) {
-    const std::string& old = text_lru_.back();
-    SDL_DestroyTexture(text_cache_[old].texture);
+  const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+  while (!text_lru_.empty() && text_bytes_ + bytes > text_budget) {
+    auto old = text_cache_.find(text_lru_.back());
+    if (old->second.last_frame >= frame_no_ - 1) break;
+    text_bytes_ -= static_cast<size_t>(old->second.w) * static_cast<size_t>(old->second.h) * 4;
+    SDL_DestroyTexture(old->second.texture);
     text_cache_.erase(old);
     text_lru_.pop_back();
   }
   text_lru_.push_front(key);
-  text_cache_[key] = CachedText{t, w, h, text_lru_.begin()};
+  text_cache_[key] = CachedText{t, w, h, frame_no_, text_lru_.begin()};
+  text_bytes_ += bytes;
   return t;
 }
 

@@ -40,6 +40,8 @@ class SdlCanvas : public engine::Canvas {
   bool save_png(const std::string& path);
   void set_render(bool on) { render_ = on && renderer_; }
   bool rendering() const { return render_; }
+  // Pixel bytes of the cached text lines' textures.
+  size_t text_cache_bytes() const { return text_bytes_; }
 
   int view_width() const override { return view_w_; }
   int view_height() const override { return view_h_; }
@@ -106,10 +108,12 @@ class SdlCanvas : public engine::Canvas {
   struct CachedText {
     SDL_Texture* texture;
     int w, h;
+    long long last_frame;
     std::list<std::string>::iterator lru;
   };
   std::unordered_map<std::string, CachedText> text_cache_;
   std::list<std::string> text_lru_;
+  size_t text_bytes_ = 0;
   struct LoadedBackground {
     SDL_Texture* texture = nullptr;
     long long last_used = 0;

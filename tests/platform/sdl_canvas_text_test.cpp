@@ -1,0 +1,68 @@
+#include "platform/sdl_canvas.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A software renderer drawing into memory, as the headless game draws.
+struct SoftwareCanvas {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+  platform::SdlCanvas canvas{renderer, 1280, 720, VELQUORA_DATA_DIR "/fonts"};
+  ~SoftwareCanvas() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (target) SDL_FreeSurface(target);
+  }
+};
+
+engine::TextStyle style() {
+  engine::TextStyle s;
+  s.font = "display";
+  s.size = 40;
+  return s;
+}
+
+TEST(SdlCanvasText, ChangingLinesKeepTheCacheBounded) {
+  SoftwareCanvas c;
+  ASSERT_NE(c.renderer, nullptr) << SDL_GetError();
+  std::string error;
+  ASSERT_TRUE(c.canvas.fonts_ok(error)) << error;
+  const std::string steady = "PAUSE  RESUME  HOME  SETTINGS  SHOP  GARAGE";
+  size_t most = 0, after_first = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    c.canvas.begin_frame(0);
+    c.canvas.text(steady, 10, 10, style());
+    // A score counting up: a new line every frame.
+    c.canvas.text("SCORE " + std::to_string(123456 + frame * 7), 10, 80, style());
+    c.canvas.end_frame();
+    if (frame == 0) after_first = c.canvas.text_cache_bytes();
+    most = std::max(most, c.canvas.text_cache_bytes());
+  }
+  EXPECT_GT(after_first, 0u);
+  EXPECT_LE(most, size_t{3} << 20);
+  // Six hundred score lines would hold far more than the budget if none were let go of.
+  EXPECT_LT(most, after_first * 300);
+}
+
+TEST(SdlCanvasText, LinesOfOneFrameStayEvenBeyondTheBudget) {
+  SoftwareCanvas c;
+  ASSERT_NE(c.renderer, nullptr) << SDL_GetError();
+  engine::TextStyle big = style();
+  big.size = 120;
+  auto draw_page = [&] {
+    c.canvas.begin_frame(0);
+    for (int i = 0; i < 40; ++i) c.canvas.text("LINE OF A LONG PAGE NUMBER " + std::to_string(i), 0, i * 20.0, big);
+    c.canvas.end_frame();
+  };
+  draw_page();
+  const size_t first = c.canvas.text_cache_bytes();
+  ASSERT_GT(first, size_t{2} << 20) << "the page should hold more than the budget";
+  // Drawn again, every line comes from the cache: nothing made, nothing let go of.
+  for (int i = 0; i < 5; ++i) draw_page();
+  EXPECT_EQ(c.canvas.text_cache_bytes(), first);
+}
+
+}  // namespace
