@@ -26,6 +26,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -421,6 +422,53 @@ void BM_game_frame_bare(benchmark::State& state, Draw draw) {
 }
 BENCHMARK_CAPTURE(BM_game_frame_bare, software, Draw::software)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK_CAPTURE(BM_game_frame_bare, opengl, Draw::opengl)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The game's frames and their bare replay taken in turns, a second of each at a time, so both
+// see the same load on a shared machine: the ratio of the two sums is the figure to read. The
+// game's frames are recorded while they run, which only makes them look slower.
+void BM_game_frame_paired(benchmark::State& state, Draw draw) {
+  BusyRun run(draw, static_cast<int>(state.range(0)));
+  if (!run.error.empty()) {
+    state.SkipWithError(run.error.c_str());
+    return;
+  }
+  using clock = std::chrono::steady_clock;
+  constexpr int block = 60;
+  double game_s = 0, bare_s = 0;
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    recorder = Recorder{};
+    std::vector<size_t> starts;
+    recorder.on = true;
+    const auto t0 = clock::now();
+    for (int i = 0; i < block; ++i) {
+      starts.push_back(recorder.calls.size());
+      run.frame();
+    }
+    const auto t1 = clock::now();
+    starts.push_back(recorder.calls.size());
+    recorder.on = false;
+    replay(recorder, starts.front(), starts.back());
+    const auto t2 = clock::now();
+    for (SDL_Texture* t : recorder.kept) __real_SDL_DestroyTexture(t);
+    recorder = Recorder{};
+    const double g = std::chrono::duration<double>(t1 - t0).count(), b = std::chrono::duration<double>(t2 - t1).count();
+    game_s += g;
+    bare_s += b;
+    ratios.push_back(g / b);
+    state.SetIterationTime(g + b);
+  }
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["game_ms"] = 1000 * game_s / (block * static_cast<double>(state.iterations()));
+  state.counters["bare_ms"] = 1000 * bare_s / (block * static_cast<double>(state.iterations()));
+  state.counters["ratio"] = game_s / bare_s;
+  state.counters["ratio_median"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
+  run.report(state);
+}
+BENCHMARK_CAPTURE(BM_game_frame_paired, software, Draw::software)
+    ->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_game_frame_paired, opengl, Draw::opengl)
+    ->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // ---- start-up ------------------------------------------------------------------------------
 
