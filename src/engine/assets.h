@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,6 +55,14 @@ class Assets {
   bool has_sound(int number) const;
   int sound_group(int number) const;  // -1 music, 0/1 effect groups; -2 unknown
 
+  // Freeway props take memory only during a run on a freeway that shows them: the platform keeps
+  // the art of `background`'s props (none for -1) and lets the other freeways' go. A scene's start
+  // calls it, so a run never waits for them while driving.
+  void keep_scenery(int background) const {
+    if (scenery_keeper_) scenery_keeper_(background);
+  }
+  void set_scenery_keeper(std::function<void(int)> keeper) { scenery_keeper_ = std::move(keeper); }
+
   Sprite& add_sprite(Sprite s);
   Background& add_background(Background b);
   void add_sound(int number, int group);
@@ -66,6 +75,7 @@ class Assets {
   std::map<std::string, std::unique_ptr<Sprite>> sprites_;
   std::map<std::string, std::unique_ptr<Background>> backgrounds_;
   std::map<int, int> sounds_;
+  std::function<void(int)> scenery_keeper_;
 };
 
 // Builds a frame's mask from straight RGBA pixels (row stride in bytes); alpha above the

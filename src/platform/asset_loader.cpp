@@ -170,6 +170,58 @@ bool png_size(const fs::path& path, int& w, int& h) {
   return w > 0 && h > 0 && w <= 16384 && h <= 16384;
 }
 
+// The atlases of freeway props: decoded again and uploaded when a run on one of their freeways
+// starts, destroyed when a scene needs them no more. Their masks stay from the start-up decode.
+class SceneryAtlases {
+ public:
+  struct Atlas {
+    fs::path file;
+    std::vector<int> freeways;
+    std::vector<engine::Frame*> frames;
+    int texture = -1;
+  };
+  SceneryAtlases(SdlCanvas& canvas, std::vector<Atlas> atlases) : canvas_(canvas), atlases_(std::move(atlases)) {}
+
+  void keep(int background) {
+    std::vector<fs::path> files;
+    std::vector<size_t> wanted;
+    for (size_t a = 0; a < atlases_.size(); ++a) {
+      Atlas& atlas = atlases_[a];
+      const bool needed = std::find(atlas.freeways.begin(), atlas.freeways.end(), background) != atlas.freeways.end();
+      if (!needed && atlas.texture >= 0) {
+        canvas_.release_texture(atlas.texture);
+        set_texture(atlas, -1);
+      } else if (needed && atlas.texture < 0 && canvas_.has_renderer()) {
+        files.push_back(atlas.file);
+        wanted.push_back(a);
+      }
+    }
+    if (files.empty()) return;
+    const unsigned threads = std::min(2u, std::max(1u, std::thread::hardware_concurrency()));
+    AtlasDecoder decoder(std::move(files), std::vector<std::vector<FramePlace>>(wanted.size()), threads);
+    SurfacePtr pixels;
+    std::string error;
+    for (int i; (i = decoder.take(pixels, error)) >= 0;) {
+      Atlas& atlas = atlases_[wanted[static_cast<size_t>(i)]];
+      if (!pixels) {
+        // Its props go undrawn; the run itself goes on.
+        SDL_Log("%s", error.c_str());
+        continue;
+      }
+      set_texture(atlas, canvas_.add_texture(pixels.get()));
+      pixels.reset();
+    }
+  }
+
+ private:
+  static void set_texture(Atlas& atlas, int texture) {
+    atlas.texture = texture;
+    for (engine::Frame* f : atlas.frames) f->texture = texture;
+  }
+  SdlCanvas& canvas_;
+  std::vector<Atlas> atlases_;
+};
+
 }  // namespace
 
 std::optional<std::string> load_assets(const std::string& data_dir, engine::Assets& assets, SdlCanvas& canvas) {
@@ -185,6 +237,13 @@ std::optional<std::string> load_assets(const std::string& data_dir, engine::Asse
   }
   try {
     const auto& atlas_names = m.at("atlases");
+    // Which freeways' runs need each atlas; kept loaded all the time when empty or not given.
+    std::vector<std::vector<int>> atlas_freeways(atlas_names.size());
+    if (m.contains("atlas_freeways")) {
+      const auto& listed = m.at("atlas_freeways");
+      for (size_t a = 0; a < atlas_freeways.size() && a < listed.size(); ++a)
+        atlas_freeways[a] = listed.at(a).get<std::vector<int>>();
+    }
     std::map<std::string, engine::Sprite> sprites;
     std::vector<std::vector<FramePlace>> places(atlas_names.size());
     for (const auto& [key, def] : m.at("sprites").items()) {
@@ -242,7 +301,8 @@ std::optional<std::string> load_assets(const std::string& data_dir, engine::Asse
     std::string error;
     if (!canvas.fonts_ok(error)) return error;
 
-    // Each atlas goes to its texture as soon as it is decoded, and its pixels go right after.
+    // Each atlas goes to its texture as soon as it is decoded, and its pixels go right after;
+    // freeway props' atlases give their masks only, until a run needs them.
     std::vector<std::string> errors(places.size());
     SurfacePtr pixels;
     for (int a; (a = decoder.take(pixels, error)) >= 0;) {
@@ -250,13 +310,31 @@ std::optional<std::string> load_assets(const std::string& data_dir, engine::Asse
         errors[static_cast<size_t>(a)] = error;
         continue;
       }
-      const int texture = canvas.add_texture(pixels.get());
+      const int texture = atlas_freeways[static_cast<size_t>(a)].empty() ? canvas.add_texture(pixels.get()) : -1;
       pixels.reset();
       for (FramePlace& p : places[static_cast<size_t>(a)]) p.frame->texture = texture;
     }
     for (const std::string& e : errors)
       if (!e.empty()) return e;
+    // Where each prop frame sits in its sprite, to find it again once the sprites moved into assets.
+    std::vector<std::vector<std::pair<std::string, size_t>>> prop_frames(places.size());
+    for (size_t a = 0; a < places.size(); ++a)
+      if (!atlas_freeways[a].empty())
+        for (const FramePlace& p : places[a])
+          prop_frames[a].emplace_back(p.sprite, static_cast<size_t>(p.frame - sprites.at(p.sprite).frames.data()));
     for (auto& [key, spr] : sprites) assets.add_sprite(std::move(spr));
+    std::vector<SceneryAtlases::Atlas> scenery;
+    for (size_t a = 0; a < atlas_freeways.size(); ++a) {
+      if (atlas_freeways[a].empty()) continue;
+      SceneryAtlases::Atlas atlas{dir / atlas_names.at(a).get<std::string>(), atlas_freeways[a], {}, -1};
+      for (const auto& [name, index] : prop_frames[a])
+        atlas.frames.push_back(&assets.sprites().at(name)->frames[index]);
+      scenery.push_back(std::move(atlas));
+    }
+    if (!scenery.empty()) {
+      auto keeper = std::make_shared<SceneryAtlases>(canvas, std::move(scenery));
+      assets.set_scenery_keeper([keeper](int background) { keeper->keep(background); });
+    }
   } catch (const json::exception& e) {
     return "bad manifest " + manifest_path.string() + ": " + e.what();
   }

@@ -64,8 +64,20 @@ int SdlCanvas::add_texture(SDL_Surface* surface) {
   if (!t) return -1;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  auto free_slot = std::find(textures_.begin(), textures_.end(), nullptr);
+  if (free_slot != textures_.end()) {
+    *free_slot = t;
+    return static_cast<int>(free_slot - textures_.begin());
+  }
   textures_.push_back(t);
   return static_cast<int>(textures_.size()) - 1;
+}
+
+void SdlCanvas::release_texture(int id) {
+  if (id < 0 || id >= static_cast<int>(textures_.size())) return;
+  SDL_Texture*& t = textures_[static_cast<size_t>(id)];
+  if (t) SDL_DestroyTexture(t);
+  t = nullptr;
 }
 
 TTF_Font* SdlCanvas::font(const std::string& name, int size) {
@@ -178,8 +190,11 @@ void SdlCanvas::sprite(const engine::Sprite& s, int frame, double x, double y, d
                        double angle, int color, double alpha) {
   if (!render_ || s.frames.empty() || alpha <= 0 || xscale == 0 || yscale == 0) return;
   const engine::Frame& f = s.frames[static_cast<size_t>(std::clamp(frame, 0, s.frame_count() - 1))];
-  if (f.texture < 0) return;
-  SDL_Texture* t = textures_[static_cast<size_t>(f.texture)];
+  SDL_Texture* t = texture(f.texture);
+  if (!t) {
+    ++unloaded_draws_;
+    return;
+  }
   apply(t, color, alpha);
   const double ax = std::abs(xscale), ay = std::abs(yscale);
   // Mirroring flips the image about the origin, so the origin's offset mirrors too.
@@ -200,8 +215,11 @@ void SdlCanvas::sprite_stretched(const engine::Sprite& s, int frame, double x, d
                                  int color, double alpha) {
   if (!render_ || s.frames.empty() || alpha <= 0) return;
   const engine::Frame& f = s.frames[static_cast<size_t>(std::clamp(frame, 0, s.frame_count() - 1))];
-  if (f.texture < 0) return;
-  SDL_Texture* t = textures_[static_cast<size_t>(f.texture)];
+  SDL_Texture* t = texture(f.texture);
+  if (!t) {
+    ++unloaded_draws_;
+    return;
+  }
   apply(t, color, alpha);
   SDL_Rect src{f.x, f.y, s.width, s.height};
   SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
@@ -212,13 +230,16 @@ void SdlCanvas::sprite_part(const engine::Sprite& s, int frame, double left, dou
                             double x, double y, double xscale, double yscale, int color, double alpha) {
   if (!render_ || s.frames.empty() || alpha <= 0) return;
   const engine::Frame& f = s.frames[static_cast<size_t>(std::clamp(frame, 0, s.frame_count() - 1))];
-  if (f.texture < 0) return;
+  SDL_Texture* t = texture(f.texture);
+  if (!t) {
+    ++unloaded_draws_;
+    return;
+  }
   left = std::clamp(left, 0.0, static_cast<double>(s.width));
   top = std::clamp(top, 0.0, static_cast<double>(s.height));
   w = std::clamp(w, 0.0, s.width - left);
   h = std::clamp(h, 0.0, s.height - top);
   if (w <= 0 || h <= 0) return;
-  SDL_Texture* t = textures_[static_cast<size_t>(f.texture)];
   apply(t, color, alpha);
   SDL_Rect src{f.x + static_cast<int>(left), f.y + static_cast<int>(top), static_cast<int>(w), static_cast<int>(h)};
   SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w * xscale), static_cast<float>(h * yscale)};

@@ -27,6 +27,11 @@ class SdlCanvas : public engine::Canvas {
 
   // Resources, owned by the canvas. Returns a texture id, or -1 when nothing is rendered.
   int add_texture(SDL_Surface* surface);
+  // Destroys a texture of add_texture; its id may be given out again.
+  void release_texture(int id);
+  bool has_renderer() const { return renderer_ != nullptr; }
+  // Sprite frames asked for while drawing whose art was not loaded; none in a correct game.
+  long long unloaded_draws() const { return unloaded_draws_; }
   SDL_Texture* texture(int id) const { return id >= 0 && id < static_cast<int>(textures_.size()) ? textures_[static_cast<size_t>(id)] : nullptr; }
   // A background's texture, loaded from its file on first use; the least recently drawn ones
   // are let go beyond a few, so only the freeways on screen hold memory. nullptr if unreadable.
@@ -114,6 +119,7 @@ class SdlCanvas : public engine::Canvas {
   std::unordered_map<std::string, CachedText> text_cache_;
   std::list<std::string> text_lru_;
   size_t text_bytes_ = 0;
+  long long unloaded_draws_ = 0;
   struct LoadedBackground {
     SDL_Texture* texture = nullptr;
     long long last_used = 0;

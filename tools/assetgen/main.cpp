@@ -45,35 +45,92 @@ struct Placed {
   int atlas, x, y;
 };
 
-// Shelf packing, tallest images first; deterministic because the sort is stable on names.
-class Packer {
+// Maximal-rectangles packing, best short side fit: free space is kept as every largest empty
+// rectangle, so short images fill in beside tall ones instead of leaving a shelf's height empty.
+// Ties go to the top-left place, so the packing depends only on the order of the images.
+class Bin {
  public:
-  Placed place(int w, int h) {
-    for (;;) {
-      if (shelf_x + w + padding <= atlas_size && shelf_y + h + padding <= atlas_size &&
-          (shelf_h == 0 || h <= shelf_h)) {
-        Placed p{atlas, shelf_x, shelf_y};
-        shelf_x += w + padding;
-        shelf_h = std::max(shelf_h, h + padding);
-        return p;
+  Bin(int width, int height) : free_{{0, 0, width, height}} {}
+  bool place(int w, int h, int& x, int& y) {
+    const Rect* best = nullptr;
+    int best_short = 0, best_long = 0;
+    for (const Rect& f : free_) {
+      if (f.w < w || f.h < h) continue;
+      const int a = f.w - w, b = f.h - h, shorter = std::min(a, b), longer = std::max(a, b);
+      if (!best || shorter < best_short || (shorter == best_short && longer < best_long) ||
+          (shorter == best_short && longer == best_long && (f.y < best->y || (f.y == best->y && f.x < best->x)))) {
+        best = &f;
+        best_short = shorter;
+        best_long = longer;
       }
-      if (shelf_h != 0 && shelf_y + shelf_h + h + padding <= atlas_size) {
-        shelf_y += shelf_h;
-        shelf_x = 0;
-        shelf_h = 0;
+    }
+    if (!best) return false;
+    x = best->x;
+    y = best->y;
+    const Rect used{x, y, w, h};
+    std::vector<Rect> next;
+    for (const Rect& f : free_) {
+      if (used.x >= f.x + f.w || used.x + used.w <= f.x || used.y >= f.y + f.h || used.y + used.h <= f.y) {
+        next.push_back(f);
         continue;
       }
-      ++atlas;
-      shelf_x = shelf_y = shelf_h = 0;
+      if (used.x > f.x) next.push_back({f.x, f.y, used.x - f.x, f.h});
+      if (used.x + used.w < f.x + f.w) next.push_back({used.x + used.w, f.y, f.x + f.w - used.x - used.w, f.h});
+      if (used.y > f.y) next.push_back({f.x, f.y, f.w, used.y - f.y});
+      if (used.y + used.h < f.y + f.h) next.push_back({f.x, used.y + used.h, f.w, f.y + f.h - used.y - used.h});
     }
+    free_.clear();
+    for (size_t i = 0; i < next.size(); ++i) {
+      bool inside = false;
+      for (size_t j = 0; j < next.size() && !inside; ++j)
+        inside = i != j && contains(next[j], next[i]) && (!contains(next[i], next[j]) || j < i);
+      if (!inside) free_.push_back(next[i]);
+    }
+    used_w_ = std::max(used_w_, x + w);
+    used_h_ = std::max(used_h_, y + h);
+    return true;
   }
-  int atlas_count() const { return atlas + 1; }
-  // Rows the current (last) atlas uses; earlier atlases are full.
-  int used_height() const { return std::min(atlas_size, shelf_y + shelf_h); }
+  int used_width() const { return used_w_; }
+  int used_height() const { return used_h_; }
 
  private:
-  int atlas = 0, shelf_x = 0, shelf_y = 0, shelf_h = 0;
+  struct Rect {
+    int x, y, w, h;
+  };
+  static bool contains(const Rect& outer, const Rect& r) {
+    return r.x >= outer.x && r.y >= outer.y && r.x + r.w <= outer.x + outer.w && r.y + r.h <= outer.y + outer.h;
+  }
+  std::vector<Rect> free_;
+  int used_w_ = 0, used_h_ = 0;
 };
+
+// Freeway props are drawn only during a run on a freeway that spawns them, so each set of them
+// gets atlases of its own, uploaded for that run only. The numbers are the freeways' backgrounds.
+// Everything not named here (the puddles of every freeway too) stays loaded all the time.
+const std::map<std::string, std::vector<int>>& scenery_freeways() {
+  static const std::map<std::string, std::vector<int>> table = {
+      {"env_banner_pictures", {7, 8, 9, 10}},
+      {"env_city_banner", {7, 9, 10}},
+      {"env_city_manhole", {7, 9, 10}},
+      {"env_citypark_powerline", {7}},
+      {"env_citypark_bus_stop", {7}},
+      {"env_race_banner", {8}},
+      {"env_racetrack_skid_marks", {8}},
+      {"env_city_crossroad_fg", {9, 10}},
+      {"env_city_crossroad_bg", {9, 10}},
+      {"env_railroad_train", {11}},
+      {"env_railroad_train_wagon", {11}},
+      {"env_airport_planes", {18}},
+      {"env_paper_big", {23}},
+      {"env_paper_small", {23}},
+      {"env_starstage_stuff", {24}},
+      {"env_toy_tracks", {28}},
+      {"env_toy_sides", {28}},
+      {"env_toy_finishline", {28}},
+      {"env_sky_planes", {29}},
+  };
+  return table;
+}
 
 bool write_png(cairo_surface_t* s, const fs::path& path) {
   cairo_surface_flush(s);
@@ -115,6 +172,8 @@ int main(int argc, char** argv) {
   fs::create_directories(out / "fonts");
   json manifest;
   manifest["atlases"] = json::array();
+  // Per atlas, the freeways whose runs need it; empty for the atlases kept loaded all the time.
+  manifest["atlas_freeways"] = json::array();
   manifest["sprites"] = json::object();
   manifest["backgrounds"] = json::object();
   manifest["sounds"] = json::object();
@@ -134,23 +193,81 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  Packer packer;
-  std::vector<std::pair<const SpriteDef*, std::vector<Placed>>> placed;
   for (auto* d : order) {
-    if (d->width <= 0 || d->height <= 0 || d->width > atlas_size || d->height > atlas_size) {
+    if (d->width <= 0 || d->height <= 0 || d->width + padding > atlas_size || d->height + padding > atlas_size) {
       std::cerr << "assetgen: sprite " << d->name << " has a bad size\n";
       return 1;
     }
-    std::vector<Placed> frames;
-    for (int f = 0; f < d->frames; ++f) frames.push_back(packer.place(d->width, d->height));
-    placed.emplace_back(d, frames);
+  }
+  // Groups in a fixed order: the always-loaded art first, then each set of freeways' props.
+  std::map<std::vector<int>, std::vector<const SpriteDef*>> groups;
+  for (auto* d : order) {
+    auto it = scenery_freeways().find(d->name);
+    groups[it == scenery_freeways().end() ? std::vector<int>{} : it->second].push_back(d);
+  }
+  struct AtlasInfo {
+    std::vector<int> freeways;
+    int width, height;
+  };
+  std::vector<AtlasInfo> atlas_info;
+  std::vector<std::pair<const SpriteDef*, std::vector<Placed>>> placed;
+  for (const auto& [freeways, members] : groups) {
+    // Every frame in the group, in packing order.
+    std::vector<std::pair<size_t, int>> items;
+    for (size_t m = 0; m < members.size(); ++m) {
+      placed.emplace_back(members[m], std::vector<Placed>(static_cast<size_t>(members[m]->frames)));
+      for (int f = 0; f < members[m]->frames; ++f) items.emplace_back(placed.size() - 1, f);
+    }
+    auto size_of = [&](const std::pair<size_t, int>& it) {
+      const SpriteDef* d = placed[it.first].first;
+      return std::pair{d->width + padding, d->height + padding};
+    };
+    // Full-size atlases while frames are left over; then the rest goes into the narrowest
+    // atlas of the least area that holds it all.
+    size_t next = 0;
+    while (next < items.size()) {
+      Bin full(atlas_size, atlas_size);
+      std::vector<std::pair<int, int>> spots;
+      size_t fitted = next;
+      for (; fitted < items.size(); ++fitted) {
+        const auto [w, h] = size_of(items[fitted]);
+        int x = 0, y = 0;
+        if (!full.place(w, h, x, y)) break;
+        spots.emplace_back(x, y);
+      }
+      int width = atlas_size, height = full.used_height();
+      if (fitted == items.size()) {
+        long long best_area = static_cast<long long>(atlas_size) * full.used_height();
+        for (int trial = 16; trial < atlas_size; trial += 8) {
+          Bin b(trial, atlas_size);
+          std::vector<std::pair<int, int>> trial_spots;
+          bool ok = true;
+          for (size_t i = next; i < items.size() && ok; ++i) {
+            const auto [w, h] = size_of(items[i]);
+            int x = 0, y = 0;
+            ok = b.place(w, h, x, y);
+            trial_spots.emplace_back(x, y);
+          }
+          if (!ok || static_cast<long long>(b.used_width()) * b.used_height() >= best_area) continue;
+          best_area = static_cast<long long>(b.used_width()) * b.used_height();
+          spots = trial_spots;
+          width = b.used_width();
+          height = b.used_height();
+        }
+      } else {
+        width = full.used_width();
+      }
+      const int atlas = static_cast<int>(atlas_info.size());
+      for (size_t i = next; i < fitted; ++i)
+        placed[items[i].first].second[static_cast<size_t>(items[i].second)] =
+            Placed{atlas, spots[i - next].first, spots[i - next].second};
+      atlas_info.push_back({freeways, std::max(1, width), std::max(1, height)});
+      next = fitted;
+    }
   }
   std::vector<cairo_surface_t*> atlases;
-  // The last atlas keeps only the rows it fills: texture memory is what players pay for.
-  for (int a = 0; a < packer.atlas_count(); ++a) {
-    const int height = a + 1 == packer.atlas_count() ? std::max(1, packer.used_height()) : atlas_size;
-    atlases.push_back(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, atlas_size, height));
-  }
+  for (const AtlasInfo& a : atlas_info)
+    atlases.push_back(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, a.width, a.height));
   for (auto& [d, frames] : placed) {
     json s;
     s["width"] = d->width;
@@ -179,6 +296,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     manifest["atlases"].push_back(name);
+    manifest["atlas_freeways"].push_back(atlas_info[a].freeways);
     cairo_surface_destroy(atlases[a]);
   }
 
