@@ -33,7 +33,8 @@ void button_med_back::on_draw(engine::Canvas& c) {
     draw_plate(c, x, y, med_width, med_height, c_back_plate, image_alpha);
     draw_arrow(c, x - med_width / 2 + 34, y, 30, 180, engine::c_white, image_alpha);
   }
-  c.text(string_back, x + 24, y, ui_text(36));
+  // Centred in the room right of the arrow, smaller where a language's word would touch it.
+  c.text(string_back, x + 24, y, fitted(c, string_back, ui_text(36), 108));
 }
 
 void button_med_back::fields(engine::Fields& f) {
