@@ -26,14 +26,6 @@ static_assert(intro::mouth_move == mascot_talk::mouth_move && intro::page_change
 mascot_talk talk(intro& m) { return mascot_talk::of(m, talk_moves); }
 }  // namespace
 
-std::string typed_one_more(const std::string& shown, const std::string& text) {
-  size_t n = shown.size();
-  if (n >= text.size()) return text;
-  ++n;
-  while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
-  return text.substr(0, n);
-}
-
 void intro::on_create() {
   auto& w = world();
   x = w.view_width() / 2.0;

@@ -49,7 +49,4 @@ class intro : public engine::Instance {
   bool finished_ = false;
 };
 
-// One more character of `text` after `shown`, whole UTF-8 sequences at a time.
-std::string typed_one_more(const std::string& shown, const std::string& text);
-
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "ui/mascot_talk.h"
 
 #include "ui/intro_mascot_art.h"
-#include "ui/intro_pages.h"
 
 namespace game {
 
@@ -91,6 +90,14 @@ void mascot_talk::step_back() {
 void mascot_talk::hide_tap_hint() {
   self.set_timer(tap_hint, 0);
   show_tap = 0;
+}
+
+std::string typed_one_more(const std::string& shown, const std::string& text) {
+  size_t n = shown.size();
+  if (n >= text.size()) return text;
+  ++n;
+  while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
+  return text.substr(0, n);
 }
 
 }  // namespace game

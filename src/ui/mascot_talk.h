@@ -64,4 +64,7 @@ struct mascot_talk {
   }
 };
 
+// One more character of `text` after `shown`, whole UTF-8 sequences at a time.
+std::string typed_one_more(const std::string& shown, const std::string& text);
+
 }  // namespace game
