@@ -566,8 +566,8 @@ void BM_peak_memory_child(benchmark::State& state) {
 BENCHMARK(BM_peak_memory_child)->Iterations(1);
 
 // What Mesa and SDL cost on their own (run in a child by BM_peak_memory_bare): a bare SDL
-// program with the game's window and renderer, every atlas and the two backgrounds the busy run
-// shows as textures, the two frame targets, and a minute of frames copying sprites from every
+// program with the game's window and renderer, the atlases and the two backgrounds the busy run
+// holds as textures, the two frame targets, and a minute of frames copying sprites from every
 // atlas, scaled and rotated, into the targets and presenting them.
 void BM_peak_memory_bare_child(benchmark::State& state) {
   if (!std::getenv("VELQUORA_BENCH_PEAK_CHILD")) {
@@ -586,8 +586,12 @@ void BM_peak_memory_bare_child(benchmark::State& state) {
     if (!r) std::_Exit(3);
     std::ifstream in(dir / "manifest.json");
     const nlohmann::json m = nlohmann::json::parse(in);
+    // The atlases the game holds during that run: freeway props' atlases only for their own
+    // freeways, and the busy run's freeway has none.
     std::vector<std::string> images;
-    for (const auto& a : m.at("atlases")) images.push_back(a.get<std::string>());
+    const nlohmann::json freeways = m.value("atlas_freeways", nlohmann::json::array());
+    for (size_t a = 0; a < m.at("atlases").size(); ++a)
+      if (a >= freeways.size() || freeways[a].empty()) images.push_back(m.at("atlases")[a].get<std::string>());
     for (const char* bg : {"0", "1"}) images.push_back(m.at("backgrounds").at(bg).at("file").get<std::string>());
     std::vector<SDL_Texture*> textures;
     for (const auto& name : images) {
