@@ -122,6 +122,7 @@ void SdlCanvas::ensure_frame_targets() {
 void SdlCanvas::begin_frame(int clear_color) {
   ++frame_no_;
   if (!render_) return;
+  if (frame_no_ % 30 == 0) let_go_of_stale_backgrounds();
   ensure_frame_targets();
   target_ = -1;
   SDL_SetRenderTarget(renderer_, frame_[current_]);
@@ -272,6 +273,22 @@ SDL_Texture* SdlCanvas::background_texture(const engine::Background& b) {
   }
   it->second.last_used = frame_no_;
   return it->second.texture;
+}
+
+// Pages that show many freeways (the freeway shop, the switcher) leave their pictures behind;
+// a run draws at most three. Beyond a few, those not drawn for a while go; one still on screen,
+// or that a covered run needs again on its return, stays whatever its age.
+void SdlCanvas::let_go_of_stale_backgrounds() {
+  constexpr size_t kept = 4;
+  constexpr long long stale_frames = 180;
+  while (backgrounds_.size() > kept) {
+    auto oldest = backgrounds_.begin();
+    for (auto i = backgrounds_.begin(); i != backgrounds_.end(); ++i)
+      if (i->second.last_used < oldest->second.last_used) oldest = i;
+    if (oldest->second.last_used >= frame_no_ - stale_frames) return;
+    if (oldest->second.texture) SDL_DestroyTexture(oldest->second.texture);
+    backgrounds_.erase(oldest);
+  }
 }
 
 void SdlCanvas::background(const engine::Background& b, double x, double y, double xscale, double yscale, int color,

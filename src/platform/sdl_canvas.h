@@ -36,6 +36,7 @@ class SdlCanvas : public engine::Canvas {
   // A background's texture, loaded from its file on first use; the least recently drawn ones
   // are let go beyond a few, so only the freeways on screen hold memory. nullptr if unreadable.
   SDL_Texture* background_texture(const engine::Background& b);
+  size_t loaded_backgrounds() const { return backgrounds_.size(); }
   // Checks the fonts can be opened; an error message names the file otherwise.
   bool fonts_ok(std::string& error);
   void set_view(int w, int h);
@@ -96,6 +97,7 @@ class SdlCanvas : public engine::Canvas {
   SDL_Texture* text_texture(const std::string& font, int size, const std::string& line, int& w, int& h);
   void apply(SDL_Texture* t, int color, double alpha);
   void ensure_frame_targets();
+  void let_go_of_stale_backgrounds();
   void colour(int color, double alpha);
   void fill_polygon(const engine::Point* pts, int n, int color, double alpha);
 

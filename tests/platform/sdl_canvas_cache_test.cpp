@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +64,38 @@ TEST(SdlCanvasText, LinesOfOneFrameStayEvenBeyondTheBudget) {
   // Drawn again, every line comes from the cache: nothing made, nothing let go of.
   for (int i = 0; i < 5; ++i) draw_page();
   EXPECT_EQ(c.canvas.text_cache_bytes(), first);
+}
+
+engine::Background background(int number) {
+  engine::Background b;
+  b.name = std::to_string(number);
+  b.file = VELQUORA_DATA_DIR "/bg_" + b.name + ".png";
+  b.width = 1024;
+  b.height = 720;
+  return b;
+}
+
+TEST(SdlCanvasBackgrounds, PicturesOfABrowsedPageGoOnceStaleWhileTheDrawnOnesStay) {
+  SoftwareCanvas c;
+  ASSERT_NE(c.renderer, nullptr) << SDL_GetError();
+  std::vector<engine::Background> browsed;
+  for (int n = 0; n < 8; ++n) browsed.push_back(background(n));
+  // A page scrolled through eight freeways, one picture a frame.
+  for (const auto& b : browsed) {
+    c.canvas.begin_frame(0);
+    ASSERT_NE(c.canvas.background_texture(b), nullptr) << b.file;
+    c.canvas.end_frame();
+  }
+  EXPECT_EQ(c.canvas.loaded_backgrounds(), 8u);
+  // Then a run on the last one, drawn every frame for a few seconds.
+  SDL_Texture* road = c.canvas.background_texture(browsed.back());
+  for (int frame = 0; frame < 220; ++frame) {
+    c.canvas.begin_frame(0);
+    c.canvas.background(browsed.back(), 0, 0, 1, 1, 0xffffff, 1);
+    c.canvas.end_frame();
+  }
+  EXPECT_EQ(c.canvas.loaded_backgrounds(), 4u);
+  EXPECT_EQ(c.canvas.background_texture(browsed.back()), road) << "the drawn picture was made again";
 }
 
 }  // namespace
