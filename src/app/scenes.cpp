@@ -13,20 +13,19 @@ const char* const scene_names[] = {"menu_scene", "run_scene", "intro_scene"};
 
 void define_scenes(engine::World& world) {
   // The main-menu host reads the save on its first creation and builds the menus.
-  // Freeway props are only in runs: the menus let their art go.
   world.define_scene("menu_scene", [](engine::World& w) {
-    w.assets().keep_scenery(-1);
+    w.assets().keep_scene_art("menu_scene", -1);
     w.create<game::game_start>(0, 0);
   });
   // The first start: the maker's logo, then the mascot's introduction.
   world.define_scene("intro_scene", [](engine::World& w) {
-    w.assets().keep_scenery(-1);
+    w.assets().keep_scene_art("intro_scene", -1);
     w.create<game::logo>(0, 0);
   });
   // A run starts with one director; it builds everything else of the run, on the freeway chosen
   // last, whose props are loaded now rather than when the first one drives in.
   world.define_scene("run_scene", [](engine::World& w) {
-    w.assets().keep_scenery(game::state(w).background);
+    w.assets().keep_scene_art("run_scene", game::state(w).background);
     w.create<game::director>(0, 0);
   });
 }

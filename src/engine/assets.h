@@ -55,13 +55,14 @@ class Assets {
   bool has_sound(int number) const;
   int sound_group(int number) const;  // -1 music, 0/1 effect groups; -2 unknown
 
-  // Freeway props take memory only during a run on a freeway that shows them: the platform keeps
-  // the art of `background`'s props (none for -1) and lets the other freeways' go. A scene's start
-  // calls it, so a run never waits for them while driving.
-  void keep_scenery(int background) const {
-    if (scenery_keeper_) scenery_keeper_(background);
+  // Art drawn in one kind of scene takes memory only there: freeway props during a run on a
+  // freeway that shows them, the main menu's sign in the menus, the maker's logo at the first
+  // start. A scene's start names itself and, for a run, its freeway (-1 otherwise); the platform
+  // uploads that art and lets the rest go, so nothing waits for art while driving.
+  void keep_scene_art(const std::string& scene, int background) const {
+    if (art_keeper_) art_keeper_(scene, background);
   }
-  void set_scenery_keeper(std::function<void(int)> keeper) { scenery_keeper_ = std::move(keeper); }
+  void set_art_keeper(std::function<void(const std::string&, int)> keeper) { art_keeper_ = std::move(keeper); }
 
   Sprite& add_sprite(Sprite s);
   Background& add_background(Background b);
@@ -75,7 +76,7 @@ class Assets {
   std::map<std::string, std::unique_ptr<Sprite>> sprites_;
   std::map<std::string, std::unique_ptr<Background>> backgrounds_;
   std::map<int, int> sounds_;
-  std::function<void(int)> scenery_keeper_;
+  std::function<void(const std::string&, int)> art_keeper_;
 };
 
 // Builds a frame's mask from straight RGBA pixels (row stride in bytes); alpha above the

@@ -170,24 +170,29 @@ bool png_size(const fs::path& path, int& w, int& h) {
   return w > 0 && h > 0 && w <= 16384 && h <= 16384;
 }
 
-// The atlases of freeway props: decoded again and uploaded when a run on one of their freeways
-// starts, destroyed when a scene needs them no more. Their masks stay from the start-up decode.
-class SceneryAtlases {
+// The atlases of art drawn in some scenes only: decoded again and uploaded when a scene that
+// draws them starts, destroyed when one that does not starts. Their masks stay from start-up.
+class SceneAtlases {
  public:
   struct Atlas {
     fs::path file;
-    std::vector<int> freeways;
+    std::vector<int> freeways;        // for freeway props: the runs that show them
+    std::vector<std::string> scenes;  // otherwise: the scenes that draw them
     std::vector<engine::Frame*> frames;
     int texture = -1;
+    bool needed(const std::string& scene, int background) const {
+      if (!freeways.empty()) return std::find(freeways.begin(), freeways.end(), background) != freeways.end();
+      return std::find(scenes.begin(), scenes.end(), scene) != scenes.end();
+    }
   };
-  SceneryAtlases(SdlCanvas& canvas, std::vector<Atlas> atlases) : canvas_(canvas), atlases_(std::move(atlases)) {}
+  SceneAtlases(SdlCanvas& canvas, std::vector<Atlas> atlases) : canvas_(canvas), atlases_(std::move(atlases)) {}
 
-  void keep(int background) {
+  void keep(const std::string& scene, int background) {
     std::vector<fs::path> files;
     std::vector<size_t> wanted;
     for (size_t a = 0; a < atlases_.size(); ++a) {
       Atlas& atlas = atlases_[a];
-      const bool needed = std::find(atlas.freeways.begin(), atlas.freeways.end(), background) != atlas.freeways.end();
+      const bool needed = atlas.needed(scene, background);
       if (!needed && atlas.texture >= 0) {
         canvas_.release_texture(atlas.texture);
         set_texture(atlas, -1);
@@ -237,13 +242,17 @@ std::optional<std::string> load_assets(const std::string& data_dir, engine::Asse
   }
   try {
     const auto& atlas_names = m.at("atlases");
-    // Which freeways' runs need each atlas; kept loaded all the time when empty or not given.
+    // Which freeways' runs, or which scenes, need each atlas; with neither (or not given) it is
+    // kept loaded all the time.
     std::vector<std::vector<int>> atlas_freeways(atlas_names.size());
-    if (m.contains("atlas_freeways")) {
-      const auto& listed = m.at("atlas_freeways");
-      for (size_t a = 0; a < atlas_freeways.size() && a < listed.size(); ++a)
-        atlas_freeways[a] = listed.at(a).get<std::vector<int>>();
+    std::vector<std::vector<std::string>> atlas_scenes(atlas_names.size());
+    for (size_t a = 0; a < atlas_names.size(); ++a) {
+      if (m.contains("atlas_freeways") && a < m.at("atlas_freeways").size())
+        atlas_freeways[a] = m.at("atlas_freeways").at(a).get<std::vector<int>>();
+      if (m.contains("atlas_scenes") && a < m.at("atlas_scenes").size())
+        atlas_scenes[a] = m.at("atlas_scenes").at(a).get<std::vector<std::string>>();
     }
+    auto some_scenes_only = [&](size_t a) { return !atlas_freeways[a].empty() || !atlas_scenes[a].empty(); };
     std::map<std::string, engine::Sprite> sprites;
     std::vector<std::vector<FramePlace>> places(atlas_names.size());
     for (const auto& [key, def] : m.at("sprites").items()) {
@@ -302,7 +311,8 @@ std::optional<std::string> load_assets(const std::string& data_dir, engine::Asse
     if (!canvas.fonts_ok(error)) return error;
 
     // Each atlas goes to its texture as soon as it is decoded, and its pixels go right after;
-    // freeway props' atlases give their masks only, until a run needs them.
+    // freeway props' atlases give their masks only, until a run needs them. The first scene lets
+    // go of the other scenes' art.
     std::vector<std::string> errors(places.size());
     SurfacePtr pixels;
     for (int a; (a = decoder.take(pixels, error)) >= 0;) {
@@ -316,24 +326,29 @@ std::optional<std::string> load_assets(const std::string& data_dir, engine::Asse
     }
     for (const std::string& e : errors)
       if (!e.empty()) return e;
-    // Where each prop frame sits in its sprite, to find it again once the sprites moved into assets.
-    std::vector<std::vector<std::pair<std::string, size_t>>> prop_frames(places.size());
+    // Where each frame of scene art sits in its sprite, to find it again once the sprites moved
+    // into assets.
+    std::vector<std::vector<std::pair<std::string, size_t>>> scene_frames(places.size());
     for (size_t a = 0; a < places.size(); ++a)
-      if (!atlas_freeways[a].empty())
+      if (some_scenes_only(a))
         for (const FramePlace& p : places[a])
-          prop_frames[a].emplace_back(p.sprite, static_cast<size_t>(p.frame - sprites.at(p.sprite).frames.data()));
+          scene_frames[a].emplace_back(p.sprite, static_cast<size_t>(p.frame - sprites.at(p.sprite).frames.data()));
+    std::vector<int> textures(places.size(), -1);
+    for (size_t a = 0; a < places.size(); ++a)
+      if (!places[a].empty()) textures[a] = places[a].front().frame->texture;
     for (auto& [key, spr] : sprites) assets.add_sprite(std::move(spr));
-    std::vector<SceneryAtlases::Atlas> scenery;
-    for (size_t a = 0; a < atlas_freeways.size(); ++a) {
-      if (atlas_freeways[a].empty()) continue;
-      SceneryAtlases::Atlas atlas{dir / atlas_names.at(a).get<std::string>(), atlas_freeways[a], {}, -1};
-      for (const auto& [name, index] : prop_frames[a])
+    std::vector<SceneAtlases::Atlas> scene_art;
+    for (size_t a = 0; a < places.size(); ++a) {
+      if (!some_scenes_only(a)) continue;
+      SceneAtlases::Atlas atlas{dir / atlas_names.at(a).get<std::string>(), atlas_freeways[a], atlas_scenes[a], {},
+                                textures[a]};
+      for (const auto& [name, index] : scene_frames[a])
         atlas.frames.push_back(&assets.sprites().at(name)->frames[index]);
-      scenery.push_back(std::move(atlas));
+      scene_art.push_back(std::move(atlas));
     }
-    if (!scenery.empty()) {
-      auto keeper = std::make_shared<SceneryAtlases>(canvas, std::move(scenery));
-      assets.set_scenery_keeper([keeper](int background) { keeper->keep(background); });
+    if (!scene_art.empty()) {
+      auto keeper = std::make_shared<SceneAtlases>(canvas, std::move(scene_art));
+      assets.set_art_keeper([keeper](const std::string& scene, int background) { keeper->keep(scene, background); });
     }
   } catch (const json::exception& e) {
     return "bad manifest " + manifest_path.string() + ": " + e.what();

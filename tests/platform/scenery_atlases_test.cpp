@@ -1,4 +1,5 @@
-// Freeway props' art is uploaded for the runs that show them only; nothing drawn may miss it.
+// Art drawn in some scenes only (freeway props, the main menu's sign, the maker's logo) is
+// uploaded while such a scene is on; nothing drawn may miss it.
 #include "freeways/env_father.h"
 #include "freeways/scenery.h"
 #include "platform/sdl_canvas.h"
@@ -48,7 +49,7 @@ TEST(SceneryAtlases, EveryPropOfEveryFreewayIsDrawnFromLoadedArt) {
   }
 }
 
-TEST(SceneryAtlases, OtherFreewaysPropsAreLetGoAndTheMenusHoldNone) {
+TEST(SceneryAtlases, ArtOfOtherScenesAndFreewaysIsLetGo) {
   test::Harness h(test::headless_options(5), true);
   EXPECT_LT(first_frame(h, "env_city_crossroad_fg").texture, 0) << "no run yet";
   EXPECT_GE(first_frame(h, "env_oilpuddle").texture, 0) << "puddles belong to every freeway";
@@ -61,13 +62,27 @@ TEST(SceneryAtlases, OtherFreewaysPropsAreLetGoAndTheMenusHoldNone) {
   start_run(h, 18);
   EXPECT_LT(first_frame(h, "env_city_crossroad_fg").texture, 0);
   EXPECT_GE(first_frame(h, "env_airport_planes").texture, 0);
+  EXPECT_LT(first_frame(h, "menu_sign").texture, 0) << "the menus' sign in a run";
   ASSERT_EQ(h.run("goto menu_scene\nframes 2\n").error, "");
   EXPECT_LT(first_frame(h, "env_airport_planes").texture, 0);
+  EXPECT_GE(first_frame(h, "menu_sign").texture, 0);
   // Collisions never wait for art: every prop keeps its mask.
-  for (const char* prop : {"env_airport_planes", "env_city_crossroad_fg", "env_railroad_train"}) {
+  for (const char* prop : {"env_airport_planes", "env_city_crossroad_fg", "env_railroad_train", "logo_studio"}) {
     const engine::Mask& m = first_frame(h, prop).mask;
     EXPECT_FALSE(m.empty()) << prop;
   }
 }
 
 }  // namespace
+
+// The menus and the first start, drawn through their pages, draw nothing missing.
+TEST(SceneryAtlases, MenusAndTheFirstStartDrawFromLoadedArt) {
+  test::Harness h(test::headless_options(5), true);
+  ASSERT_EQ(h.run("frames 120\nspawn menu_shop_game 0 0\nframes 40\n").error, "");
+  ASSERT_EQ(h.run("goto intro_scene\nframes 200\n").error, "");
+  EXPECT_GE(first_frame(h, "logo_studio").texture, 0);
+  EXPECT_LT(first_frame(h, "menu_sign").texture, 0);
+  ASSERT_EQ(h.run("goto menu_scene\nframes 60\n").error, "");
+  EXPECT_LT(first_frame(h, "logo_studio").texture, 0);
+  EXPECT_EQ(canvas_of(h).unloaded_draws(), 0);
+}

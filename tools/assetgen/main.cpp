@@ -132,6 +132,18 @@ const std::map<std::string, std::vector<int>>& scenery_freeways() {
   return table;
 }
 
+// Art only one kind of scene draws: the main menu's sign in the menus, the maker's logo at the
+// first start. Uploaded while such a scene is on, so a run does not carry them.
+const std::map<std::string, std::vector<std::string>>& scene_only() {
+  static const std::map<std::string, std::vector<std::string>> table = {
+      {"menu_sign", {"menu_scene"}},
+      {"details_box_car", {"menu_scene"}},
+      {"details_box_items", {"menu_scene"}},
+      {"logo_studio", {"intro_scene"}},
+  };
+  return table;
+}
+
 bool write_png(cairo_surface_t* s, const fs::path& path) {
   cairo_surface_flush(s);
   return cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
@@ -174,6 +186,8 @@ int main(int argc, char** argv) {
   manifest["atlases"] = json::array();
   // Per atlas, the freeways whose runs need it; empty for the atlases kept loaded all the time.
   manifest["atlas_freeways"] = json::array();
+  // Per atlas, the scenes that draw it; empty for the atlases every scene may draw.
+  manifest["atlas_scenes"] = json::array();
   manifest["sprites"] = json::object();
   manifest["backgrounds"] = json::object();
   manifest["sounds"] = json::object();
@@ -200,18 +214,21 @@ int main(int argc, char** argv) {
     }
   }
   // Groups in a fixed order: the always-loaded art first, then each set of freeways' props.
-  std::map<std::vector<int>, std::vector<const SpriteDef*>> groups;
+  using Group = std::pair<std::vector<int>, std::vector<std::string>>;  // freeways, scenes
+  std::map<Group, std::vector<const SpriteDef*>> groups;
   for (auto* d : order) {
-    auto it = scenery_freeways().find(d->name);
-    groups[it == scenery_freeways().end() ? std::vector<int>{} : it->second].push_back(d);
+    Group g;
+    if (auto it = scenery_freeways().find(d->name); it != scenery_freeways().end()) g.first = it->second;
+    if (auto it = scene_only().find(d->name); it != scene_only().end()) g.second = it->second;
+    groups[g].push_back(d);
   }
   struct AtlasInfo {
-    std::vector<int> freeways;
+    Group group;
     int width, height;
   };
   std::vector<AtlasInfo> atlas_info;
   std::vector<std::pair<const SpriteDef*, std::vector<Placed>>> placed;
-  for (const auto& [freeways, members] : groups) {
+  for (const auto& [group, members] : groups) {
     // Every frame in the group, in packing order.
     std::vector<std::pair<size_t, int>> items;
     for (size_t m = 0; m < members.size(); ++m) {
@@ -261,7 +278,7 @@ int main(int argc, char** argv) {
       for (size_t i = next; i < fitted; ++i)
         placed[items[i].first].second[static_cast<size_t>(items[i].second)] =
             Placed{atlas, spots[i - next].first, spots[i - next].second};
-      atlas_info.push_back({freeways, std::max(1, width), std::max(1, height)});
+      atlas_info.push_back({group, std::max(1, width), std::max(1, height)});
       next = fitted;
     }
   }
@@ -296,7 +313,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     manifest["atlases"].push_back(name);
-    manifest["atlas_freeways"].push_back(atlas_info[a].freeways);
+    manifest["atlas_freeways"].push_back(atlas_info[a].group.first);
+    manifest["atlas_scenes"].push_back(atlas_info[a].group.second);
     cairo_surface_destroy(atlases[a]);
   }
 
