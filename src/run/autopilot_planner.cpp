@@ -56,8 +56,13 @@ struct costs {
   std::vector<double> cost, add;
   std::vector<int> crash, crash_add;
 
-  explicit costs(const grid& g)
-      : cost(g.size(), 0), add(g.size() + horizon_steps, 0), crash(g.size(), 0), crash_add(g.size() + horizon_steps, 0) {}
+  // Cleared for a new plan; the memory stays from one plan to the next.
+  void reset(const grid& g) {
+    cost.assign(g.size(), 0);
+    add.assign(g.size() + horizon_steps, 0);
+    crash.assign(g.size(), 0);
+    crash_add.assign(g.size() + horizon_steps, 0);
+  }
 
   void add_run(const grid& g, int s, int first, int last, double value, bool hard) {
     const int at = s * (g.rows + 1);
@@ -87,41 +92,47 @@ struct costs {
 
 // Touching a vehicle costs more the sooner it happens; a puddle's spin or slide is nearly as bad
 // (the car is out of hand). Close by costs a little, and so does lingering in the path of what
-// is still ahead.
-void add_obstacles(const grid& g, const plan_car& car, const std::vector<road_obstacle>& obstacles, costs& c) {
-  for (const road_obstacle& o : obstacles) {
-    // A pickup pays once, spread over the steps its centre passes under the car.
-    const double pay = o.pickup ? pickup_reward * std::fabs(o.vx) * step_frames / (2 * car.half_w) : 0;
-    for (int s = 0; s < horizon_steps; ++s) {
-      const double t0 = s * step_frames, t1 = t0 + step_frames;
-      if (t1 <= o.appears_in) continue;
-      const double x0 = o.x + o.vx * t0, x1 = o.x + o.vx * t1;
-      const double left = std::min(x0, x1) - o.half_w, right = std::max(x0, x1) + o.half_w;
-      if (right < car.x - car.half_w + slack) break;  // passed, and it never comes back
-      const double y0 = obstacle_y(o, t0), y1 = obstacle_y(o, t1);
-      const double top = std::min(y0, y1) - o.half_h, bottom = std::max(y0, y1) + o.half_h;
-      const bool touching = left <= car.x + car.half_w - slack;
-      int first, last;
-      if (o.pickup) {
-        if (touching && right <= car.x + car.half_w && g.between(o.y - car.half_h + 8, o.y + car.half_h - 8, first, last))
-          c.add_run(g, s, first, last, -pay, false);
-        continue;
-      }
-      int hit_first = g.rows, hit_last = g.rows - 1;
-      if (touching && g.between(top - car.half_h + slack, bottom + car.half_h - slack, hit_first, hit_last))
-        c.add_run(g, s, hit_first, hit_last, crash_cost * (horizon_steps - s + 4) * o.share, !o.harmless);
-      const double ahead = std::max(0.0, left - (car.x + car.half_w));
-      const double near =
-          touching ? discomfort_cost * o.share : threat_cost * o.share * std::clamp(1 - ahead / 1500, 0.2, 1.0);
-      if (!g.between(top - car.half_h + comfort, bottom + car.half_h - comfort, first, last)) continue;
-      if (hit_first > hit_last) {
-        c.add_run(g, s, first, last, near, false);
-        continue;
-      }
-      if (first < hit_first) c.add_run(g, s, first, hit_first - 1, near, false);
-      if (hit_last < last) c.add_run(g, s, hit_last + 1, last, near, false);
+// is still ahead. Each cost goes to `sink` as a run of rows in one step.
+template <class Sink>
+void obstacle_runs(const grid& g, const plan_car& car, const road_obstacle& o, Sink&& sink) {
+  // A pickup pays once, spread over the steps its centre passes under the car.
+  const double pay = o.pickup ? pickup_reward * std::fabs(o.vx) * step_frames / (2 * car.half_w) : 0;
+  for (int s = 0; s < horizon_steps; ++s) {
+    const double t0 = s * step_frames, t1 = t0 + step_frames;
+    if (t1 <= o.appears_in) continue;
+    const double x0 = o.x + o.vx * t0, x1 = o.x + o.vx * t1;
+    const double left = std::min(x0, x1) - o.half_w, right = std::max(x0, x1) + o.half_w;
+    if (right < car.x - car.half_w + slack) break;  // passed, and it never comes back
+    const double y0 = obstacle_y(o, t0), y1 = obstacle_y(o, t1);
+    const double top = std::min(y0, y1) - o.half_h, bottom = std::max(y0, y1) + o.half_h;
+    const bool touching = left <= car.x + car.half_w - slack;
+    int first, last;
+    if (o.pickup) {
+      if (touching && right <= car.x + car.half_w && g.between(o.y - car.half_h + 8, o.y + car.half_h - 8, first, last))
+        sink(s, first, last, -pay, false);
+      continue;
     }
+    int hit_first = g.rows, hit_last = g.rows - 1;
+    if (touching && g.between(top - car.half_h + slack, bottom + car.half_h - slack, hit_first, hit_last))
+      sink(s, hit_first, hit_last, crash_cost * (horizon_steps - s + 4) * o.share, !o.harmless);
+    const double ahead = std::max(0.0, left - (car.x + car.half_w));
+    const double near =
+        touching ? discomfort_cost * o.share : threat_cost * o.share * std::clamp(1 - ahead / 1500, 0.2, 1.0);
+    if (!g.between(top - car.half_h + comfort, bottom + car.half_h - comfort, first, last)) continue;
+    if (hit_first > hit_last) {
+      sink(s, first, last, near, false);
+      continue;
+    }
+    if (first < hit_first) sink(s, first, hit_first - 1, near, false);
+    if (hit_last < last) sink(s, hit_last + 1, last, near, false);
   }
+}
+
+void add_obstacles(const grid& g, const plan_car& car, const std::vector<road_obstacle>& obstacles, costs& c) {
+  for (const road_obstacle& o : obstacles)
+    obstacle_runs(g, car, o, [&](int s, int first, int last, double value, bool hard) {
+      c.add_run(g, s, first, last, value, hard);
+    });
 }
 
 // The outer lanes have one way out.
@@ -136,9 +147,10 @@ void add_edges(const grid& g, costs& c) {
 // clear of known vehicles, before the newcomer reaches it.
 void add_escapes(const grid& g, const plan_car& car, const std::vector<upcoming_spawn>& spawns, double view_width,
                  costs& c) {
-  const double contact_x = car.x + car.half_w - slack;
+  const double contact_x = car.x + car.half_w - slack, reach = g.reach_rows * g.row_h;
   // clear_until[s][r]: the first step from s on at which row r is taken (the horizon if none).
-  std::vector<int> clear_until(g.size());
+  static std::vector<int> clear_until;
+  clear_until.resize(g.size());
   for (int r = 0; r < g.rows; ++r) {
     int next = horizon_steps;
     for (int s = horizon_steps - 1; s >= 0; --s) {
@@ -158,6 +170,8 @@ void add_escapes(const grid& g, const plan_car& car, const std::vector<upcoming_
       int first, last;
       if (u.lane_chance[l] <= 0 || !g.between(lanes[l] - band, lanes[l] + band, first, last)) continue;
       for (int r = first; r <= last; ++r) {
+        // No path of the car reaches this row by then.
+        if (std::fabs(g.y(r) - car.y) > reach * (s0 + 1) + g.row_h) continue;
         bool escapes = false;
         // Drive out as fast as the way allows, waiting where the next row is taken, then stay
         // out until the newcomer is level.
@@ -184,40 +198,84 @@ void add_escapes(const grid& g, const plan_car& car, const std::vector<upcoming_
   }
 }
 
-// The cheapest future from each row in the first step (its own cost included), and go[s][r], the
-// row to be at after step s.
-std::vector<double> solve(const grid& g, const costs& c, std::vector<int>* go) {
-  std::vector<double> best(g.rows), next(g.rows);
+// A run of rows costed in one step, for costs that hold in one branch of the future only.
+struct cost_run {
+  int s, first, last;
+  double value;
+  bool hard;
+};
+
+// The value of standing on each row at the horizon: near a lane, and not at the road's edges.
+std::vector<double> horizon_values(const grid& g) {
+  std::vector<double> best(g.rows);
   for (int r = 0; r < g.rows; ++r) {
     double to_lane = 1e9;
     for (double lane : lanes) to_lane = std::min(to_lane, std::fabs(g.y(r) - lane));
     best[r] = 2 * to_lane + edge_end_cost * std::clamp((std::fabs(g.y(r) - 362) - 60) / 120, 0.0, 1.0);
   }
-  for (int s = horizon_steps - 1; s >= 1; --s) {
-    // A move put off costs more, so a needed one is made now rather than left to the last step.
-    double step_cost[max_reach_rows + 1];
-    const int reach = g.reach_rows;
-    for (int d = 0; d <= reach; ++d) step_cost[d] = move_cost * (1 + 0.1 * s) * d;
-    for (int r = 0; r < g.rows; ++r) {
-      double b = best[r];
-      int choice = r;
-      for (int d = 1; d <= reach; ++d) {
-        if (r - d >= 0 && best[r - d] + step_cost[d] < b) {
-          b = best[r - d] + step_cost[d];
-          choice = r - d;
-        }
-        if (r + d < g.rows && best[r + d] + step_cost[d] < b) {
-          b = best[r + d] + step_cost[d];
-          choice = r + d;
-        }
-      }
-      if (go) (*go)[g.cell(s, r)] = choice;
-      next[r] = c.cost[g.cell(s, r)] + b;
+  return best;
+}
+
+// What a move of d rows after step s costs. A move put off costs more, so a needed one is made
+// now rather than left to the last step.
+double move_after(int s, int d) { return move_cost * (1 + 0.1 * s) * d; }
+
+// Steps hi down to lo (lo >= 1) of the dynamic programme: `best` holds the cheapest future from
+// each row after step hi on entry (its own cost included), from each row at step lo on return;
+// every step's values are kept in `value` for following the path afterwards. `extra` (sorted by
+// step) adds its costs to the shared ones.
+void backward(const grid& g, const costs& c, const std::vector<cost_run>* extra, int hi, int lo,
+              std::vector<double>& best, double* value) {
+  const int rows = g.rows, reach = g.reach_rows;
+  std::vector<double> next(rows), here(rows);
+  int k = extra ? static_cast<int>(extra->size()) - 1 : -1;
+  for (int s = hi; s >= lo; --s) {
+    const double* cost = &c.cost[g.cell(s, 0)];
+    while (k >= 0 && (*extra)[k].s > s) --k;
+    if (k >= 0 && (*extra)[k].s == s) {
+      std::copy(cost, cost + rows, here.begin());
+      for (; k >= 0 && (*extra)[k].s == s; --k)
+        for (int r = (*extra)[k].first; r <= (*extra)[k].last; ++r) here[r] += (*extra)[k].value;
+      cost = here.data();
     }
+    // Plain passes of minima over shifted rows, which the compiler turns into vector code.
+    const double* b = best.data();
+    double* n = next.data();
+    for (int r = 0; r < rows; ++r) n[r] = b[r];
+    for (int d = 1; d <= reach; ++d) {
+      const double m = move_after(s, d);
+      for (int r = d; r < rows; ++r) n[r] = std::min(n[r], b[r - d] + m);
+      for (int r = 0; r + d < rows; ++r) n[r] = std::min(n[r], b[r + d] + m);
+    }
+    double* v = value + g.cell(s, 0);
+    for (int r = 0; r < rows; ++r) v[r] = n[r] = n[r] + cost[r];
     best.swap(next);
   }
-  for (int r = 0; r < g.rows; ++r) best[r] += c.cost[g.cell(0, r)];
-  return best;
+}
+
+// The row to be at after step s, from row r, given the values of step s + 1.
+int follow(const grid& g, const double* after, int s, int r) {
+  double b = after[r];
+  int choice = r;
+  for (int d = 1; d <= g.reach_rows; ++d) {
+    const double m = move_after(s, d);
+    if (r - d >= 0 && after[r - d] + m < b) {
+      b = after[r - d] + m;
+      choice = r - d;
+    }
+    if (r + d < g.rows && after[r + d] + m < b) {
+      b = after[r + d] + m;
+      choice = r + d;
+    }
+  }
+  return choice;
+}
+
+// Whether a branch's own costs hold a vehicle at row r in step s.
+bool hard_at(const std::vector<cost_run>& runs, int s, int r) {
+  for (const cost_run& x : runs)
+    if (x.s == s && x.hard && x.first <= r && r <= x.last) return true;
+  return false;
 }
 
 }  // namespace
@@ -234,27 +292,76 @@ road_obstacle still_at(double x, double y, double half_w, double half_h) {
 autopilot_plan plan_path(const plan_car& car, const std::vector<road_obstacle>& obstacles,
                          const std::vector<upcoming_spawn>& spawns, double view_width) {
   const grid g(car);
-  costs known(g);
+  // Planning runs every frame: its tables are kept rather than allocated and freed each time.
+  static costs known;
+  static std::vector<double> value, branch_value[4];
+  known.reset(g);
   add_obstacles(g, car, obstacles, known);
-  // Once it is on the road a newcomer is in the way of whatever lane it took, as likely as that.
+  // The next newcomer is planned for lane by lane: once it is on the road its lane is known and
+  // the car answers it. Those after it are in the way of whatever lane they may take, as likely
+  // as that, and must leave the car a way out.
+  int next = -1;
+  for (int i = 0; i < static_cast<int>(spawns.size()); ++i)
+    if (spawns[i].vx < 0 && spawns[i].due >= 0 && spawns[i].due < plan_horizon_frames &&
+        (next < 0 || spawns[i].due < spawns[next].due))
+      next = i;
+  auto newcomer = [&](const upcoming_spawn& u, int l) {
+    road_obstacle o = still_at(view_width + u.lead - u.vx * u.due, lanes[l], u.half_w, u.half_h);
+    o.vx = u.vx;
+    o.appears_in = u.due;
+    return o;
+  };
   std::vector<road_obstacle> maybe;
-  for (const upcoming_spawn& u : spawns)
+  std::vector<upcoming_spawn> later;
+  for (int i = 0; i < static_cast<int>(spawns.size()); ++i) {
+    if (i == next) {
+      // Its lanes cannot tell a trap that closes beyond the horizon: that takes a way out.
+      const upcoming_spawn& u = spawns[i];
+      const double contact = u.due + (view_width + u.lead - u.half_w - (car.x + car.half_w - slack)) / -u.vx;
+      if (contact >= plan_horizon_frames) later.push_back(u);
+      continue;
+    }
+    later.push_back(spawns[i]);
     for (int l = 0; l < 4; ++l)
-      if (u.lane_chance[l] > 0 && u.due >= 0) {
-        road_obstacle o = still_at(view_width + u.lead - u.vx * u.due, lanes[l], u.half_w, u.half_h);
-        o.vx = u.vx;
-        o.appears_in = u.due;
+      if (spawns[i].lane_chance[l] > 0 && spawns[i].due >= 0) {
+        road_obstacle o = newcomer(spawns[i], l);
         o.harmless = true;
-        o.share = u.lane_chance[l];
+        o.share = spawns[i].lane_chance[l];
         maybe.push_back(o);
       }
+  }
   add_obstacles(g, car, maybe, known);
   known.sum_up(g);
   add_edges(g, known);
+  add_escapes(g, car, later, view_width, known);
 
-  add_escapes(g, car, spawns, view_width, known);
-  std::vector<int> go(g.size(), 0);
-  const std::vector<double> own = solve(g, known, &go);
+  value.resize(g.size());
+  std::vector<double> own = horizon_values(g);
+  int split = horizon_steps;  // the step from which the future is branched
+  std::vector<cost_run> branch_runs[4];
+  double chance[4] = {0, 0, 0, 0};
+  if (next >= 0) {
+    const upcoming_spawn& u = spawns[next];
+    split = std::clamp(u.due / step_frames, 1, horizon_steps - 1);
+    const std::vector<double> end = own;
+    std::fill(own.begin(), own.end(), 0);
+    for (int l = 0; l < 4; ++l) {
+      chance[l] = u.lane_chance[l];
+      if (chance[l] <= 0) continue;
+      obstacle_runs(g, car, newcomer(u, l), [&](int s, int first, int last, double value, bool hard) {
+        branch_runs[l].push_back({s, first, last, value, hard});
+      });
+      branch_value[l].resize(g.size());
+      std::vector<double> v = end;
+      backward(g, known, &branch_runs[l], horizon_steps - 1, split, v, branch_value[l].data());
+      for (int r = 0; r < g.rows; ++r) own[r] += chance[l] * v[r];
+    }
+    std::copy(own.begin(), own.end(), value.begin() + g.cell(split, 0));
+    backward(g, known, nullptr, split - 1, 1, own, value.data());
+  } else {
+    backward(g, known, nullptr, horizon_steps - 1, 1, own, value.data());
+  }
+  for (int r = 0; r < g.rows; ++r) own[r] += known.cost[g.cell(0, r)];
 
   // The first step starts from the car's own place, which lies between rows.
   const double lo = g.y(0), hi = g.y(g.rows - 1);
@@ -274,14 +381,27 @@ autopilot_plan plan_path(const plan_car& car, const std::vector<road_obstacle>& 
       row = r;
     }
   }
-  // How long the planned path stays clear of vehicles.
+  // How long the planned path stays clear of vehicles: up to the newcomer, then in the worst of
+  // the lanes it may take.
   plan.frames_safe = horizon_steps * step_frames;
-  for (int s = 0; s < horizon_steps; ++s) {
+  // The car keeps its first row through step 1, then follows the cheapest futures.
+  for (int s = 0; s < split; ++s) {
     if (known.crash[g.cell(s, row)]) {
       plan.frames_safe = s * step_frames;
-      break;
+      return plan;
     }
-    if (s + 1 < horizon_steps) row = go[g.cell(s + 1, row)];
+    if (s >= 1) row = follow(g, &value[g.cell(s + 1, 0)], s, row);
+  }
+  for (int l = 0; l < 4; ++l) {
+    if (chance[l] <= 0) continue;
+    int at = row;
+    for (int s = split; s < horizon_steps && s * step_frames < plan.frames_safe; ++s) {
+      if (known.crash[g.cell(s, at)] || hard_at(branch_runs[l], s, at)) {
+        plan.frames_safe = s * step_frames;
+        break;
+      }
+      if (s + 1 < horizon_steps) at = follow(g, &branch_value[l][g.cell(s + 1, 0)], s, at);
+    }
   }
   return plan;
 }
