@@ -209,7 +209,7 @@ class SceneAtlases {
     for (int i; (i = decoder.take(pixels, error)) >= 0;) {
       Atlas& atlas = atlases_[wanted[static_cast<size_t>(i)]];
       if (!pixels) {
-        // Its props go undrawn; the run itself goes on.
+        // Its art goes undrawn; the scene itself goes on.
         SDL_Log("%s", error.c_str());
         continue;
       }
