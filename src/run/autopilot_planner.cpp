@@ -390,7 +390,7 @@ autopilot_plan plan_path(const plan_car& car, const std::vector<road_obstacle>& 
       plan.frames_safe = s * step_frames;
       return plan;
     }
-    if (s >= 1) row = follow(g, &value[g.cell(s + 1, 0)], s, row);
+    if (s >= 1 && s + 1 < horizon_steps) row = follow(g, &value[g.cell(s + 1, 0)], s, row);
   }
   for (int l = 0; l < 4; ++l) {
     if (chance[l] <= 0) continue;
