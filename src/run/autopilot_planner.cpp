@@ -311,22 +311,37 @@ autopilot_plan plan_path(const plan_car& car, const std::vector<road_obstacle>& 
     o.appears_in = u.due;
     return o;
   };
+  // The one after it never takes the lane the next one takes, so it is likelier in the lane the
+  // next one cannot take.
+  int second = -1;
+  for (int i = 0; i < static_cast<int>(spawns.size()); ++i)
+    if (next >= 0 && i != next && spawns[i].vx < 0 && spawns[i].due >= spawns[next].due &&
+        (second < 0 || spawns[i].due < spawns[second].due))
+      second = i;
+  std::vector<upcoming_spawn> seen = spawns;
+  if (second >= 0) {
+    int ruled_out = -1;
+    for (int l = 0; l < 4; ++l)
+      if (spawns[next].lane_chance[l] <= 0) ruled_out = l;
+    if (ruled_out >= 0)
+      for (int l = 0; l < 4; ++l) seen[second].lane_chance[l] = l == ruled_out ? 1.0 / 3 : 2.0 / 9;
+  }
   std::vector<road_obstacle> maybe;
   std::vector<upcoming_spawn> later;
-  for (int i = 0; i < static_cast<int>(spawns.size()); ++i) {
+  for (int i = 0; i < static_cast<int>(seen.size()); ++i) {
     if (i == next) {
       // Its lanes cannot tell a trap that closes beyond the horizon: that takes a way out.
-      const upcoming_spawn& u = spawns[i];
+      const upcoming_spawn& u = seen[i];
       const double contact = u.due + (view_width + u.lead - u.half_w - (car.x + car.half_w - slack)) / -u.vx;
       if (contact >= plan_horizon_frames) later.push_back(u);
       continue;
     }
-    later.push_back(spawns[i]);
+    later.push_back(seen[i]);
     for (int l = 0; l < 4; ++l)
-      if (spawns[i].lane_chance[l] > 0 && spawns[i].due >= 0) {
-        road_obstacle o = newcomer(spawns[i], l);
+      if (seen[i].lane_chance[l] > 0 && seen[i].due >= 0) {
+        road_obstacle o = newcomer(seen[i], l);
         o.harmless = true;
-        o.share = spawns[i].lane_chance[l];
+        o.share = seen[i].lane_chance[l];
         maybe.push_back(o);
       }
   }
