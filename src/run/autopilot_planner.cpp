@@ -151,13 +151,10 @@ void add_escapes(const grid& g, const plan_car& car, const std::vector<upcoming_
   // clear_until[s][r]: the first step from s on at which row r is taken (the horizon if none).
   static std::vector<int> clear_until;
   clear_until.resize(g.size());
-  for (int r = 0; r < g.rows; ++r) {
-    int next = horizon_steps;
-    for (int s = horizon_steps - 1; s >= 0; --s) {
-      if (c.crash[g.cell(s, r)]) next = s;
-      clear_until[g.cell(s, r)] = next;
-    }
-  }
+  for (int s = horizon_steps - 1; s >= 0; --s)
+    for (int r = 0; r < g.rows; ++r)
+      clear_until[g.cell(s, r)] =
+          c.crash[g.cell(s, r)] ? s : s + 1 < horizon_steps ? clear_until[g.cell(s + 1, r)] : horizon_steps;
   for (const upcoming_spawn& u : spawns) {
     if (u.vx >= 0 || u.due < 0) continue;  // gone by, or already on the road
     const int s0 = std::min(horizon_steps - 1, u.due / step_frames);
