@@ -268,10 +268,12 @@ int follow(const grid& g, const double* after, int s, int r) {
   return choice;
 }
 
-// Whether a branch's own costs hold a vehicle at row r in step s.
-bool hard_at(const std::vector<cost_run>& runs, int s, int r) {
-  for (const cost_run& x : runs)
-    if (x.s == s && x.hard && x.first <= r && r <= x.last) return true;
+// Whether a branch's own costs (sorted by step) hold a vehicle at row r in step s; `from` is
+// where the runs of step s or later begin, and moves on with s.
+bool hard_at(const std::vector<cost_run>& runs, int s, int r, size_t& from) {
+  while (from < runs.size() && runs[from].s < s) ++from;
+  for (size_t k = from; k < runs.size() && runs[k].s == s; ++k)
+    if (runs[k].hard && runs[k].first <= r && r <= runs[k].last) return true;
   return false;
 }
 
@@ -407,8 +409,9 @@ autopilot_plan plan_path(const plan_car& car, const std::vector<road_obstacle>& 
   for (int l = 0; l < 4; ++l) {
     if (chance[l] <= 0) continue;
     int at = row;
+    size_t from = 0;
     for (int s = split; s < horizon_steps && s * step_frames < plan.frames_safe; ++s) {
-      if (known.crash[g.cell(s, at)] || hard_at(branch_runs[l], s, at)) {
+      if (known.crash[g.cell(s, at)] || hard_at(branch_runs[l], s, at, from)) {
         plan.frames_safe = s * step_frames;
         break;
       }
