@@ -15,6 +15,16 @@
 
 #include <fmt/format.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#define VELQUORA_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define VELQUORA_ASAN 1
+#endif
+#endif
+
 #include <algorithm>
 #include <fstream>
 #include <memory>
@@ -31,6 +41,14 @@ long resident_kb() {
   long size = 0, resident = 0;
   statm >> size >> resident;
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long held_kb() {
+#ifdef VELQUORA_ASAN
+  return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+  return resident_kb();
+#endif
 }
 
 namespace {
@@ -244,6 +262,7 @@ class soaker {
     ++figures_.runs;
     figures_.run_seconds.push_back(seconds);
     figures_.rss_kb.push_back(resident_kb());
+    figures_.held_kb.push_back(held_kb());
     check_save();
   }
 
@@ -298,10 +317,12 @@ std::string soak_figures::summary() const {
   for (const auto& k : kinds) kind_list += (kind_list.empty() ? "" : ",") + k;
   return fmt::format(
       "runs {} (median {} s), pickups {}, slot taps {} ({} ids), pauses {}, menu taps {} ({} kinds: {}), runs from "
-      "the menu {}, game starts {}, saves read {}, RSS first {} KiB, after run 100 {} KiB, last {} KiB",
+      "the menu {}, game starts {}, saves read {}, RSS first {} KiB, after run 100 {} KiB, last {} KiB; held first {} "
+      "KiB, after run 100 {} KiB, last {} KiB",
       runs, t.empty() ? 0 : t[t.size() / 2], pickups, slot_taps, ids.size(), pauses, menu_taps, kinds.size(),
       kind_list, runs_from_menu, starts, saves_read, rss_kb.empty() ? 0 : rss_kb.front(),
-      rss_kb.size() >= 100 ? rss_kb[99] : 0, rss_kb.empty() ? 0 : rss_kb.back());
+      rss_kb.size() >= 100 ? rss_kb[99] : 0, rss_kb.empty() ? 0 : rss_kb.back(), held_kb.empty() ? 0 : held_kb.front(),
+      held_kb.size() >= 100 ? held_kb[99] : 0, held_kb.empty() ? 0 : held_kb.back());
 }
 
 soak_figures soak(const soak_options& options) { return soaker(options).go(); }

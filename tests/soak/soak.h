@@ -23,7 +23,8 @@ struct soak_options {
 
 struct soak_figures {
   int runs = 0;
-  std::vector<long> rss_kb;  // after each run
+  std::vector<long> rss_kb;   // after each run
+  std::vector<long> held_kb;  // after each run: what the program holds (see held_kb())
   std::vector<int> run_seconds;
   int pickups = 0, slot_taps = 0, pauses = 0, menu_taps = 0, runs_from_menu = 0, saves_read = 0, starts = 0;
   std::vector<int> ids_fired;        // every power-up id that was in a slot when it was tapped
@@ -36,5 +37,10 @@ soak_figures soak(const soak_options& options);
 
 // Resident set size of this process in KiB.
 long resident_kb();
+
+// What the program itself holds, in KiB: under AddressSanitizer the allocator's live bytes, since
+// the resident size there also counts the quarantine of freed blocks, which fills for hundreds of
+// runs; elsewhere the resident size.
+long held_kb();
 
 }  // namespace test

@@ -48,9 +48,9 @@ TEST(Soak, DISABLED_Long) {
   for (int id = 8; id <= 28; ++id) EXPECT_TRUE(fired.count(id)) << "power-up " << id << " was never fired";
   EXPECT_GT(f.pauses, 0);
   // Flat: what the process holds after the hundredth run is what it holds at the end.
-  if (f.rss_kb.size() >= 150) {
-    const long at_100 = f.rss_kb[99], last = f.rss_kb.back();
-    EXPECT_LE(last - at_100, 16 * 1024) << "resident memory grew from " << at_100 << " KiB to " << last << " KiB";
+  if (f.held_kb.size() >= 150) {
+    const long at_100 = f.held_kb[99], last = f.held_kb.back();
+    EXPECT_LE(last - at_100, 16 * 1024) << "memory held grew from " << at_100 << " KiB to " << last << " KiB";
   }
 }
 
