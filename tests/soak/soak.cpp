@@ -16,16 +16,19 @@
 #include <fmt/format.h>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
 #define VELQUORA_ASAN 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#include <sanitizer/allocator_interface.h>
 #define VELQUORA_ASAN 1
 #endif
 #endif
+#ifdef VELQUORA_ASAN
+// From the sanitizer runtime; its header does not ship with every compiler package.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include <algorithm>
+#include <cstddef>
 #include <fstream>
 #include <memory>
 #include <random>
