@@ -5,6 +5,7 @@
 #include "../bench_options.h"
 #include "app/session.h"
 #include "engine/kinds.h"
+#include "freeways/puddle.h"
 #include "powerups/button_pwrup.h"
 #include "run/autopilot.h"
 #include "run/car_father.h"
@@ -35,6 +36,10 @@ std::string road_line(engine::World& w, long long frame) {
     if (v->x < w.view_width() + 400 && v->bbox(l, t, r, b))
       line += fmt::format(" {}{}({:.0f},{:.0f},{:.1f},{:.0f}x{:.0f})", std::string(v->kind_name()).substr(0, 5),
                           v->alive ? "" : "*", v->x, v->y, v->hspeed(), r - l, b - t);
+  for (game::puddle* d : w.all<game::puddle>())
+    if (d->bbox(l, t, r, b))
+      line += fmt::format(" {}{}({:.0f},{:.0f},{:.0f}x{:.0f})", dynamic_cast<game::env_oilpuddle*>(d) ? "oil" : "water",
+                          d->hit ? "*" : "", d->x, d->y, r - l, b - t);
   for (game::button_pwrup* b : w.all<game::button_pwrup>())
     line += fmt::format(" | slot {} {} dis {} alpha {:.2f} dev {}", b->empty, b->pwr, b->disabled, b->alpha,
                         b->device_active);
