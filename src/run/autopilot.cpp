@@ -267,24 +267,35 @@ void autopilot::on_step() {
     const double rate = car->vquality >= 2 ? 2.0 * car->max_speed : 0;
     frames_safe = slide_clear_for(car->x, car->y, half_w, half_h, car->spin_direction, rate, 61 - car->spin, seen) - 1;
   }
-  // A skid's direction is picked by where the finger is in its first frame: when a puddle is
-  // about to be touched, the finger goes to the side the slide is safer on.
+  // A skid's direction is picked by the finger the frame after the puddle is touched, which is
+  // the finger put down now: when this frame's move brings a puddle onto the car, the finger goes
+  // to the side the slide is safer on. Not earlier: its push would drive the car onto a puddle
+  // the plan is still taking it clear of.
+  int skid_side = 0;
   for (puddle* p : world().all<puddle>()) {
     double pl, pt, pr, pb;
     if (p->hit || !p->bbox(pl, pt, pr, pb)) continue;
-    const double reach = 3 * std::fabs(p->hspeed());
-    if (pr < l || pl - reach > r || pb < t || pt > b) continue;
+    const double vx = p->hspeed();
+    if (pr + vx < l || pl + vx > r || pb < t || pt > b) continue;
     const bool oil = dynamic_cast<env_oilpuddle*>(p) != nullptr;
     const double rate = oil ? (car->vquality >= 2 ? 2.0 * car->max_speed : 0) : 2;
     const int frames = oil ? 60 : 31;
     const int down = slide_clear_for(car->x, car->y, half_w, half_h, 1, rate, frames, seen);
     const int up = slide_clear_for(car->x, car->y, half_w, half_h, -1, rate, frames, seen);
-    target_y = car->y + (down > up || (down == up && car->y < 362) ? 40 : -40);
+    // Where both slides are as safe, the plan's own way is kept, or else the way off the puddle:
+    // turning the car round onto it gains nothing.
+    const int plan_side = target_y > car->y + 0.5 ? 1 : target_y < car->y - 0.5 ? -1 : 0;
+    const int away = p->y > car->y ? -1 : 1;
+    const int side = down > up ? 1 : up > down ? -1 : plan_side != 0 ? plan_side : away;
+    if (side != plan_side || car->inverted_controls) skid_side = side;
     break;
   }
   // Drunk, the car drives away from the finger: hold it on the far side of where the car should go.
+  // The skid's side is read from the finger as it is, drunk or not; the finger goes just past the
+  // car's centre, so should the puddle miss after all, the car has hardly moved.
   double finger_y = target_y;
-  if (car->inverted_controls) finger_y = car->y - (target_y - car->y >= 0 ? 1 : -1) * 60;
+  if (skid_side != 0) finger_y = target_y = car->y + skid_side;
+  else if (car->inverted_controls) finger_y = car->y - (target_y - car->y >= 0 ? 1 : -1) * 60;
   // The car takes a finger only as it goes down; one that went down during the drive-in or
   // another finger's turn is lifted and put down again.
   if (!finger_down) {
