@@ -23,6 +23,9 @@ constexpr int horizon_frames = plan_horizon_frames;
 constexpr double oil_share = 1, water_share = 0.3;
 // Masks reach the sprites' edges: a slide keeps this much clear besides.
 constexpr double slack = -4;
+// How far past the car the finger picks a skid's side: beyond the 2 px a water slide first
+// moves down before the side is read.
+constexpr double skid_finger = 4;
 
 double obstacle_y(const road_obstacle& o, double t) { return std::clamp(o.y + o.vy * t, o.y_min, o.y_max); }
 
@@ -287,14 +290,14 @@ void autopilot::on_step() {
     const int plan_side = target_y > car->y + 0.5 ? 1 : target_y < car->y - 0.5 ? -1 : 0;
     const int away = p->y > car->y ? -1 : 1;
     const int side = down > up ? 1 : up > down ? -1 : plan_side != 0 ? plan_side : away;
-    if (side != plan_side || car->inverted_controls) skid_side = side;
+    if ((target_y - car->y) * side <= skid_finger || car->inverted_controls) skid_side = side;
     break;
   }
   // Drunk, the car drives away from the finger: hold it on the far side of where the car should go.
   // The skid's side is read from the finger as it is, drunk or not; the finger goes just past the
   // car's centre, so should the puddle miss after all, the car has hardly moved.
   double finger_y = target_y;
-  if (skid_side != 0) finger_y = target_y = car->y + skid_side;
+  if (skid_side != 0) finger_y = target_y = car->y + skid_side * skid_finger;
   else if (car->inverted_controls) finger_y = car->y - (target_y - car->y >= 0 ? 1 : -1) * 60;
   // The car takes a finger only as it goes down; one that went down during the drive-in or
   // another finger's turn is lifted and put down again.

@@ -1,5 +1,5 @@
 // The built-in driver and the puddles: it keeps clear of one it can still miss, and meets one it
-// cannot with the finger on the side the slide is safe on.
+// cannot with the finger on the side the skid is safe on.
 #include "traffic_fixture.h"
 
 #include "freeways/puddle.h"
@@ -12,9 +12,10 @@ using namespace game;
 
 class AutopilotPuddles : public test::TrafficTest {
  protected:
-  // Oil in lane 422 with its left edge `frames_away` frames from the car's nose.
-  env_oilpuddle& oil_ahead(int frames_away) {
-    env_oilpuddle& p = h.world().create<env_oilpuddle>(0, 422);
+  // A puddle in lane 422 with its left edge `frames_away` frames from the car's nose.
+  template <class P = env_oilpuddle>
+  P& puddle_ahead(int frames_away) {
+    P& p = h.world().create<P>(0, 422);
     p.image_angle = 0;
     p.set_hspeed(-state().speed);
     double l, t, r, b, cl, ct, cr, cb;
@@ -29,7 +30,7 @@ class AutopilotPuddles : public test::TrafficTest {
 // to pick a side for the skid drove it onto the oil.
 TEST_F(AutopilotPuddles, keeps_going_off_a_puddle_it_can_still_miss) {
   quiet_road("set vquality 3\n");
-  env_oilpuddle& p = oil_ahead(3);
+  env_oilpuddle& p = puddle_ahead(3);
   double l, t, r, b, cl, ct, cr, cb;
   p.bbox(l, t, r, b);
   car()->bbox(cl, ct, cr, cb);
@@ -43,28 +44,31 @@ TEST_F(AutopilotPuddles, keeps_going_off_a_puddle_it_can_still_miss) {
   EXPECT_LT(car()->y, start);
 }
 
-// Boxed in beside the oil, the car spins away from the car alongside it.
-TEST_F(AutopilotPuddles, meets_oil_it_cannot_miss_with_the_slide_away_from_traffic) {
+// Boxed in beside a puddle, the car skids away from the car alongside it. A water slide first
+// moves the car 2 px down before its side is read from the finger.
+TEST_F(AutopilotPuddles, meets_a_puddle_it_cannot_miss_with_the_slide_away_from_traffic) {
   struct Case {
+    bool water;
     double traffic_lane;
     int slide;
   };
-  for (const Case c : {Case{302, 1}, Case{542, -1}}) {
+  for (const Case c : {Case{false, 302, 1}, Case{false, 542, -1}, Case{true, 302, 1}, Case{true, 542, -1}}) {
     h = test::Harness();
     quiet_road("set vquality 3\n");
     park_car(422);
-    // Level with the car and as fast as the road: it stays alongside for the whole spin.
+    // Level with the car and as fast as the road: it stays alongside for the whole skid.
     other_cars& v = place<other_cars>(car()->x, c.traffic_lane);
     v.set_hspeed(0);
-    env_oilpuddle& p = oil_ahead(2);
+    puddle& p = c.water ? static_cast<puddle&>(puddle_ahead<env_waterpuddle>(2)) : puddle_ahead<env_oilpuddle>(2);
     int direction = 0;
     autopilot::switch_on(h.world());
     for (int f = 0; f < 20 && direction == 0; ++f) {
       frames(1);
       direction = car()->spin_direction;
     }
-    EXPECT_EQ(p.hit, 1) << "traffic in " << c.traffic_lane;
-    EXPECT_EQ(direction, c.slide) << "traffic in " << c.traffic_lane;
+    const std::string what = std::string(c.water ? "water" : "oil") + ", traffic in " + std::to_string(static_cast<int>(c.traffic_lane));
+    EXPECT_EQ(p.hit, 1) << what;
+    EXPECT_EQ(direction, c.slide) << what;
   }
 }
 
