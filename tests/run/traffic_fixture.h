@@ -7,7 +7,7 @@
 
 namespace test {
 
-// Kinds name their timers in an enum that hides Instance::timer.
+// A timer read through the base, whatever the kind declares.
 inline int timer_of(const engine::Instance& i, int n) { return i.timer(n); }
 
 class TrafficTest : public RunTest {
