@@ -137,26 +137,19 @@ bool row_span(const Transform& t, const Mask& m, double cy, double& lo, double& 
   return lo < hi;
 }
 
-}  // namespace
-
-// Broad phase on the boxes; then, row by row, only the pixels that lie inside both masks'
-// solid bounds are sampled in both masks.
-bool Instance::overlaps(const Instance& other) const {
-  double al, at, ar, ab, bl, bt, br, bb;
-  if (!bbox(al, at, ar, ab) || !other.bbox(bl, bt, br, bb)) return false;
-  return overlaps(other, al, at, ar, ab, bl, bt, br, bb);
-}
-
-bool Instance::overlaps(const Instance& other, double al, double at, double ar, double ab, double bl, double bt,
-                        double br, double bb) const {
-  const Mask* ma = collision_mask(*this);
+// `other` is taken (dx, dy) from where it stands; its box is given already moved.
+bool masks_meet(const Instance& a, const Instance& other, double dx, double dy, double al, double at, double ar,
+                double ab, double bl, double bt, double br, double bb) {
+  const Mask* ma = collision_mask(a);
   const Mask* mb = collision_mask(other);
   if (!ma || !mb) return false;
   const double l = std::max(al, bl), r = std::min(ar, br);
   const double t = std::max(at, bt), b = std::min(ab, bb);
   if (l >= r || t >= b) return false;
-  Transform ta(*this, *collision_sprite(*this));
+  Transform ta(a, *collision_sprite(a));
   Transform tb(other, *collision_sprite(other));
+  tb.x += dx;
+  tb.y += dy;
   const int y0 = static_cast<int>(std::floor(t)), y1 = static_cast<int>(std::ceil(b));
   // Rows from the middle outward: overlapping shapes meet there first.
   const int mid = (y0 + y1) / 2;
@@ -177,6 +170,27 @@ bool Instance::overlaps(const Instance& other, double al, double at, double ar, 
     }
   }
   return false;
+}
+
+}  // namespace
+
+// Broad phase on the boxes; then, row by row, only the pixels that lie inside both masks'
+// solid bounds are sampled in both masks.
+bool Instance::overlaps(const Instance& other) const {
+  double al, at, ar, ab, bl, bt, br, bb;
+  if (!bbox(al, at, ar, ab) || !other.bbox(bl, bt, br, bb)) return false;
+  return overlaps(other, al, at, ar, ab, bl, bt, br, bb);
+}
+
+bool Instance::overlaps(const Instance& other, double al, double at, double ar, double ab, double bl, double bt,
+                        double br, double bb) const {
+  return masks_meet(*this, other, 0, 0, al, at, ar, ab, bl, bt, br, bb);
+}
+
+bool Instance::overlaps_after_move(const Instance& other, double dx, double dy) const {
+  double al, at, ar, ab, bl, bt, br, bb;
+  if (!bbox(al, at, ar, ab) || !other.bbox(bl, bt, br, bb)) return false;
+  return masks_meet(*this, other, dx, dy, al, at, ar, ab, bl + dx, bt + dy, br + dx, bb + dy);
 }
 
 void Instance::base_fields(Fields& f) {

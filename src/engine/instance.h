@@ -120,6 +120,8 @@ class Instance {
   // The same with both boxes already known (the collision phase computes each once a frame).
   bool overlaps(const Instance& other, double al, double at, double ar, double ab, double bl, double bt, double br,
                 double bb) const;
+  // Whether this will touch `other` once `other` has moved by (dx, dy), as the motion phase moves it.
+  bool overlaps_after_move(const Instance& other, double dx, double dy) const;
 
   // Base fields every kind shows to the harness (depth, visible, speed ...).
   void base_fields(Fields& f);

@@ -272,14 +272,11 @@ void autopilot::on_step() {
   }
   // A skid's direction is picked by the finger the frame after the puddle is touched, which is
   // the finger put down now: when this frame's move brings a puddle onto the car, the finger goes
-  // to the side the slide is safer on. Not earlier: its push would drive the car onto a puddle
-  // the plan is still taking it clear of.
+  // to the side the slide is safer on. Not earlier, nor on boxes that merely overlap: its push
+  // would drive the car onto a puddle the plan is still taking it clear of.
   int skid_side = 0;
   for (puddle* p : world().all<puddle>()) {
-    double pl, pt, pr, pb;
-    if (p->hit || !p->bbox(pl, pt, pr, pb)) continue;
-    const double vx = p->hspeed();
-    if (pr + vx < l || pl + vx > r || pb < t || pt > b) continue;
+    if (p->hit || !car->overlaps_after_move(*p, p->hspeed(), p->vspeed())) continue;
     const bool oil = dynamic_cast<env_oilpuddle*>(p) != nullptr;
     const double rate = oil ? (car->vquality >= 2 ? 2.0 * car->max_speed : 0) : 2;
     const int frames = oil ? 60 : 31;

@@ -223,6 +223,29 @@ TEST_F(WorldTest, precise_collision_with_rotated_and_scaled_masks) {
   EXPECT_TRUE(a.overlaps(b));
 }
 
+// Looking a move ahead answers as the collision would once the move is made, rotated masks included.
+TEST_F(WorldTest, a_move_looked_ahead_meets_as_the_moved_instance_would) {
+  auto& a = make("a", 400, 300);
+  auto& b = make("b", 0, 0);
+  a.sprite = b.sprite = assets.sprite("block");
+  a.image_angle = b.image_angle = 30;
+  const double pi = 3.14159265358979323846, c = std::cos(30 * pi / 180), s = std::sin(30 * pi / 180);
+  const double from = 46;
+  for (double gap = 34; gap <= 46; gap += 0.5) {
+    b.x = 400 + from * s;
+    b.y = 300 + from * c;
+    const double dx = (gap - from) * s, dy = (gap - from) * c;
+    const bool ahead = a.overlaps_after_move(b, dx, dy);
+    b.x += dx;
+    b.y += dy;
+    EXPECT_EQ(ahead, a.overlaps(b)) << "gap " << gap;
+  }
+  b.x = 400 + 42 * s;
+  b.y = 300 + 42 * c;
+  EXPECT_FALSE(a.overlaps_after_move(b, 0, 0));
+  EXPECT_TRUE(a.overlaps_after_move(b, -4 * s, -4 * c));
+}
+
 class leaver : public engine::Instance {
   VELQUORA_KIND(leaver)
  public:
