@@ -318,14 +318,16 @@ std::string soak_figures::summary() const {
   const std::set<std::string> kinds(kinds_tapped.begin(), kinds_tapped.end());
   std::string kind_list;
   for (const auto& k : kinds) kind_list += (kind_list.empty() ? "" : ",") + k;
+  // After the first run, the hundredth and the last.
+  auto memory = [](const std::vector<long>& kb) {
+    return fmt::format("first {} KiB, after run 100 {} KiB, last {} KiB", kb.empty() ? 0 : kb.front(),
+                       kb.size() >= 100 ? kb[99] : 0, kb.empty() ? 0 : kb.back());
+  };
   return fmt::format(
       "runs {} (median {} s), pickups {}, slot taps {} ({} ids), pauses {}, menu taps {} ({} kinds: {}), runs from "
-      "the menu {}, game starts {}, saves read {}, RSS first {} KiB, after run 100 {} KiB, last {} KiB; held first {} "
-      "KiB, after run 100 {} KiB, last {} KiB",
+      "the menu {}, game starts {}, saves read {}, RSS {}; held {}",
       runs, t.empty() ? 0 : t[t.size() / 2], pickups, slot_taps, ids.size(), pauses, menu_taps, kinds.size(),
-      kind_list, runs_from_menu, starts, saves_read, rss_kb.empty() ? 0 : rss_kb.front(),
-      rss_kb.size() >= 100 ? rss_kb[99] : 0, rss_kb.empty() ? 0 : rss_kb.back(), held_kb.empty() ? 0 : held_kb.front(),
-      held_kb.size() >= 100 ? held_kb[99] : 0, held_kb.empty() ? 0 : held_kb.back());
+      kind_list, runs_from_menu, starts, saves_read, memory(rss_kb), memory(held_kb));
 }
 
 soak_figures soak(const soak_options& options) { return soaker(options).go(); }
