@@ -20,11 +20,12 @@ constexpr int explosion_sound = 16;
 constexpr int dark_grey = 4210752, grey = 8421504, orange = 255 + 128 * 256 + 64 * 65536, yellow = 65535, red = 255;
 constexpr double engine_reference = 128, engine_maximum = 500, engine_rolloff = 2;
 
-// A car and the trailer it tows touch at the hitch; that is no crash.
+// A car and the trailer it tows touch at the hitch; that is no crash, nor is it once either of
+// them is a wreck (which unhooks the pair but leaves them touching).
 bool towing_pair(const car_father& a, const car_father& b) {
   auto tows = [](const car_father& car, const car_father& other) {
     const auto* t = dynamic_cast<const car_trailer*>(&other);
-    return t && car.has_trailer && t->dad.get() == &car;
+    return t && t->dad.get() == &car;
   };
   return tows(a, b) || tows(b, a);
 }

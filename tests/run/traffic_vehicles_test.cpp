@@ -129,6 +129,51 @@ TEST_F(TrafficVehicles, a_knocked_out_trailer_unhooks_its_car) {
   EXPECT_EQ(car.has_trailer, 0);
 }
 
+// The pair touches at the hitch, so a wreck on either side must not take the other with it; a
+// stranger running into the same wreck still goes up.
+TEST_F(TrafficVehicles, a_wrecked_trailer_or_car_does_not_set_off_its_partner_but_sets_off_others) {
+  struct Case {
+    const char* name;
+    bool wreck_trailer;  // else the towing car
+    bool explode;        // else knocked out
+    int points;          // from the wreck itself
+  };
+  const Case cases[] = {
+      {"trailer exploded", true, true, 75},
+      {"trailer knocked out", true, false, 0},
+      {"car exploded", false, true, 50},
+      {"car knocked out", false, false, 0},
+  };
+  for (const Case& c : cases) {
+    quiet_road();
+    park_car(542);
+    auto& car = place<other_cars>(900, 302);
+    car.attach_trailer();
+    car_trailer& t = *h.world().first<car_trailer>();
+    frames(1);
+    const int score = state().score, destroyed = state().score_cars_destroyed;
+    car_father& wreck = c.wreck_trailer ? static_cast<car_father&>(t) : car;
+    car_father& partner = c.wreck_trailer ? static_cast<car_father&>(car) : t;
+    if (c.explode) {
+      wreck.explode();
+    } else {
+      wreck.hit();
+    }
+    frames(30);
+    EXPECT_EQ(partner.exploded, 0) << c.name;
+    EXPECT_EQ(state().score - score, c.points) << c.name;
+    EXPECT_EQ(state().score_cars_destroyed - destroyed, c.explode ? 1 : 0) << c.name;
+    EXPECT_EQ(car.has_trailer, c.wreck_trailer ? 0 : 1) << c.name;  // unhooked: the normal right-edge limit
+
+    // A car that touches the wreck on its free side (behind a trailer, ahead of a car) explodes.
+    auto& stranger = place<other_cars>(0, wreck.y);
+    const double reach = stranger.half_size;  // its bumper at the wreck's centre, however it is turned
+    stranger.x = c.wreck_trailer ? wreck.x - reach : wreck.x + reach;
+    frames(2);
+    EXPECT_EQ(stranger.exploded, 1) << c.name;
+  }
+}
+
 TEST_F(TrafficVehicles, knocked_out_heavy_vehicles_keep_their_lane_and_others_slide_aside) {
   quiet_road();
   park_car(542);
