@@ -2,6 +2,8 @@
 
 #include "engine/kinds.h"
 #include "powerups/powerups.h"
+#include "progression/achievements.h"
+#include "run/car_trailer.h"
 #include "run/car_father.h"
 #include "state/audio.h"
 #include "state/game.h"
@@ -16,6 +18,8 @@ namespace {
 constexpr double ball_top = 150, ball_bottom = 568;  // fixed heights, not lanes
 constexpr double ball_speed = 16;
 constexpr double rocket_speed = 16, homing_speed = 8;
+constexpr long caravan_picture = 1;  // of the trailer sprite
+constexpr int achievement_they_approve = 3;
 
 bool is_vehicle(const engine::Instance& i) { return dynamic_cast<const car_father*>(&i) != nullptr; }
 bool sound_on(engine::World& w) { return state(w).soundfx > 0; }
@@ -248,6 +252,8 @@ bool pwrup_rocket::collides_with(const engine::Instance& other) const { return i
 void pwrup_rocket::on_collision(engine::Instance& other) {
   if (hit) return;
   hit = 1;
+  if (const auto* trailer = dynamic_cast<const car_trailer*>(&other); trailer && std::lround(trailer->image_index) == caravan_picture)
+    unlock_achievement_once(world(), achievement_they_approve);
   static_cast<car_father&>(other).explode();
   if (sound_on(world())) world().audio().emitter_gain(emitter_, 0);
   set_timer(trail_timer, 0);

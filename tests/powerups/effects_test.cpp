@@ -2,6 +2,7 @@
 #include "powerups/pwrup_fields.h"
 #include "powerups/pwrup_flyers.h"
 #include "powerups/pwrup_lift.h"
+#include "run/car_trailer.h"
 #include "run_fixture.h"
 
 namespace {
@@ -135,6 +136,28 @@ TEST(Rockets, straight_rocket_is_used_up_on_the_first_vehicle_wrecks_included) {
   EXPECT_EQ(rocket.hit, 1);
   EXPECT_FALSE(rocket.visible);
   EXPECT_EQ(behind.exploded, 0);
+}
+
+// Only a caravan (the trailer's picture 1) counts, whichever of the rocket power-ups hits it.
+TEST(Rockets, a_rocket_that_hits_a_caravan_unlocks_they_approve) {
+  struct Case {
+    int power_up, picture;
+  };
+  const Case cases[] = {{20, 1}, {21, 1}, {22, 1}, {21, 2}, {22, 2}};
+  constexpr size_t they_approve = 3;
+  for (const Case& c : cases) {
+    test::RunFixture f(1, c.power_up);
+    f.frames(120);  // driven in: the slots fire
+    auto& trailer = f.w().create<game::car_trailer>(0, 0);
+    trailer.x = 900;
+    trailer.y = f.car().y;
+    trailer.set_hspeed(0);
+    trailer.image_index = c.picture;
+    f.script("tap 64 360\nframes 120\n");  // the homing missile flies at half speed
+    EXPECT_EQ(trailer.exploded, 1) << c.power_up << " on picture " << c.picture;
+    EXPECT_EQ(f.s().list_achievement.at(they_approve), c.picture == 1 ? 1 : 0)
+        << c.power_up << " on picture " << c.picture;
+  }
 }
 
 TEST(SlowDowns, never_below_ten) {
