@@ -38,6 +38,8 @@ class Audio {
   virtual double pitch(SoundHandle voice) const = 0;
   virtual void pause_all() = 0;
   virtual void resume_all() = 0;
+  // One voice carries on where it was paused (after pause_all: the music through a pause).
+  virtual void resume(SoundHandle voice) = 0;
   virtual void set_channel_count(int channels) = 0;
   virtual int channel_count() const = 0;
 

@@ -121,6 +121,13 @@ void RecordedAudio::resume_all() {
   }
 }
 
+void RecordedAudio::resume(engine::SoundHandle voice) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end() || !it->second.paused) return;
+  it->second.paused = false;
+  voice_changed(it->second);
+}
+
 bool RecordedAudio::paused(engine::SoundHandle voice) const {
   auto it = voices_.find(voice);
   return it != voices_.end() && it->second.paused;

@@ -63,6 +63,7 @@ class RecordedAudio : public engine::Audio {
   double pitch(engine::SoundHandle voice) const override;
   void pause_all() override;
   void resume_all() override;
+  void resume(engine::SoundHandle voice) override;
   void set_channel_count(int channels) override;
   int channel_count() const override;
 

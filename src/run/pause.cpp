@@ -31,14 +31,15 @@ void draw_post_image(engine::World& w, engine::Canvas& c, double x, double y, do
   else draw_post(c, x, y + 48, 96);
 }
 
-// The music keeps playing through a pause, quieter and lower. The facade pauses every voice at
-// once, so with effects on the run music starts again on a fresh voice.
-void muffle_music(engine::World& w, bool effects_paused) {
+// The music keeps playing through a pause, quieter and lower: the same voice, so it never starts
+// over. Only with no music voice at all (switched on from the menu) does it start afresh.
+void muffle_music(engine::World& w) {
   auto& s = state(w);
   if (s.music <= 0) return;
   auto& a = w.audio();
-  if (effects_paused || s.musicid < 0 || !a.is_playing(s.musicid)) {
-    if (s.musicid >= 0) a.stop(s.musicid);
+  if (s.musicid >= 0 && a.is_playing(s.musicid)) {
+    a.resume(s.musicid);
+  } else {
     s.musicid = -1;
     play_audio(w, true, run_music, 100, true);
   }
@@ -120,7 +121,7 @@ void button_pause::pause_run() {
   image_index = 2;
   const bool effects = s.soundfx > 0;
   if (effects) w.audio().pause_all();
-  muffle_music(w, effects);
+  muffle_music(w);
   backgrounds_speed(w, s.background, 0, false);
 }
 

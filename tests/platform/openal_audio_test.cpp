@@ -82,6 +82,10 @@ TEST_F(AudioData, openal_mirrors_voices_emitters_fades_and_pause_onto_sources) {
   audio.pause_all();
   EXPECT_TRUE(audio.source_state(music)->paused);
   EXPECT_TRUE(audio.source_state(engine_loop)->paused);
+  audio.resume(music);  // the music plays on through a pause
+  EXPECT_TRUE(audio.source_state(music)->playing);
+  EXPECT_TRUE(audio.source_state(engine_loop)->paused);
+  audio.pause_all();
   audio.resume_all();
   EXPECT_TRUE(audio.source_state(music)->playing);
 

@@ -1,4 +1,5 @@
 #include "progression_fixture.h"
+#include "platform/recorded_audio.h"
 #include "progression/menu_challenges.h"
 #include "run/pause.h"
 #include "ui/button.h"
@@ -109,6 +110,42 @@ TEST_F(Pause, the_menu_has_six_live_controls_and_the_music_plays_on_muffled) {
   EXPECT_NEAR(audio.gain(state().musicid), state().music / 10.0, 1e-9);
   EXPECT_DOUBLE_EQ(audio.pitch(state().musicid), 1);
   EXPECT_TRUE(h.world().all<game::button_mini>().empty());
+}
+
+// The run music is one voice from the run's start to its end: pausing muffles it, never restarts
+// it from its beginning, and resuming leaves exactly that voice playing.
+TEST_F(Pause, the_music_keeps_its_one_voice_through_pauses_with_effects_on_or_off) {
+  for (int soundfx : {10, 0}) {
+    SCOPED_TRACE(testing::Message() << "soundfx " << soundfx);
+    button_pause& b = ready(1);
+    state().soundfx = soundfx;
+    const int music = state().musicid;
+    ASSERT_GE(music, 0);
+    const auto& audio = dynamic_cast<const platform::RecordedAudio&>(h.world().audio());
+    sounds_started();
+    for (int round = 0; round < 2; ++round) {
+      b.press();
+      frames(20);
+      ASSERT_EQ(b.paused, 1);
+      EXPECT_EQ(state().musicid, music);
+      ASSERT_TRUE(audio.is_playing(music));
+      EXPECT_FALSE(audio.paused(music));
+      const double at = audio.voice(music)->position;
+      frames(10);
+      EXPECT_GT(audio.voice(music)->position, at);  // it plays on through the pause
+      EXPECT_NEAR(audio.gain(music), 0.4 * state().music / 10.0, 1e-9);
+      EXPECT_DOUBLE_EQ(audio.pitch(music), 0.7);
+      b.press();
+      frames(20);
+      ASSERT_EQ(b.paused, 0);
+      EXPECT_EQ(state().musicid, music);
+      EXPECT_FALSE(audio.paused(music));
+      EXPECT_NEAR(audio.gain(music), state().music / 10.0, 1e-9);
+      EXPECT_DOUBLE_EQ(audio.pitch(music), 1);
+    }
+    const auto started = sounds_started();
+    EXPECT_EQ(std::count(started.begin(), started.end(), 48), 0);
+  }
 }
 
 // The challenges list opened over the pause menu and closed before it has arrived is off the
