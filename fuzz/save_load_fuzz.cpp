@@ -7,7 +7,7 @@
 #include "persistence/load_save.h"
 #include "persistence/save_data.h"
 // After the others: it needs <cstddef> from them.
-#include "freeways/freeway_catalogue.h"
+#include "state/freeway_catalogue.h"
 #include "platform/ini_storage.h"
 
 #include <unistd.h>

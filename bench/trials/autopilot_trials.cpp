@@ -6,7 +6,7 @@
 #include "app/session.h"
 #include "engine/kinds.h"
 #include "freeways/puddle.h"
-#include "powerups/button_pwrup.h"
+#include "run/button_pwrup.h"
 #include "run/autopilot.h"
 #include "run/car_father.h"
 #include "run/director.h"

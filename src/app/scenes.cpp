@@ -2,8 +2,8 @@
 
 #include "run/director.h"
 #include "state/game.h"
-#include "ui/game_start.h"
-#include "ui/intro_logo.h"
+#include "pages/game_start.h"
+#include "pages/intro_logo.h"
 
 namespace app {
 

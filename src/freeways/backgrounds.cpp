@@ -1,6 +1,6 @@
 #include "freeways/backgrounds.h"
 
-#include "freeways/freeway_catalogue.h"
+#include "state/freeway_catalogue.h"
 #include "persistence/de_crypt_string.h"
 #include "run/director.h"
 #include "state/game.h"

@@ -1,6 +1,6 @@
 #include "persistence/load_save.h"
 
-#include "freeways/freeway_catalogue.h"
+#include "state/freeway_catalogue.h"
 #include "persistence/de_crypt_string.h"
 #include "persistence/save_backup.h"
 #include "persistence/save_data.h"

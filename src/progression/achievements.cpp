@@ -6,7 +6,7 @@
 #include "progression/progression_art.h"
 #include "state/game.h"
 #include "text/strings.h"
-#include "ui/ui_draw.h"
+#include "widgets/ui_draw.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include "state/audio.h"
 #include "state/game.h"
 #include "text/strings.h"
-#include "ui/ui_draw.h"
+#include "widgets/ui_draw.h"
 
 #include <algorithm>
 #include <cmath>

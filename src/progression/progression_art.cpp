@@ -1,6 +1,6 @@
 #include "progression/progression_art.h"
 
-#include "ui/ui_draw.h"
+#include "widgets/ui_draw.h"
 
 #include <cmath>
 #include <string>

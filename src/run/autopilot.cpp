@@ -2,8 +2,8 @@
 
 #include "engine/kinds.h"
 #include "freeways/puddle.h"
-#include "powerups/button_pwrup.h"
-#include "powerups/pwup.h"
+#include "run/button_pwrup.h"
+#include "run/pwup.h"
 #include "run/car_father.h"
 #include "run/director.h"
 #include "run/player_car.h"

@@ -1,7 +1,7 @@
 #include "run/mainmenu_cars.h"
 
 #include "engine/kinds.h"
-#include "run/car_catalogue.h"
+#include "state/car_catalogue.h"
 #include "state/game.h"
 #include "state/run_frame.h"
 

@@ -1,7 +1,7 @@
 #include "run/other_cars.h"
 
 #include "engine/kinds.h"
-#include "run/car_catalogue.h"
+#include "state/car_catalogue.h"
 #include "run/car_trailer.h"
 #include "state/game.h"
 

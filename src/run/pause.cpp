@@ -8,10 +8,10 @@
 #include "state/audio.h"
 #include "state/game.h"
 #include "text/strings.h"
-#include "ui/button.h"
-#include "ui/button_mini.h"
-#include "ui/menu_guide.h"
-#include "ui/ui_draw.h"
+#include "widgets/button.h"
+#include "widgets/button_mini.h"
+#include "pages/menu_guide.h"
+#include "widgets/ui_draw.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 
 #include "engine/handle.h"
 #include "engine/instance.h"
-#include "ui/ui_widget.h"
+#include "widgets/ui_widget.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 #include "shops/purchase.h"
 
-#include "shops/shop_page.h"
+#include "pages/shop_page.h"
 #include "shops/wallet.h"
 #include "state/game.h"
 #include "text/strings.h"
-#include "ui/navigation.h"
-#include "ui/ui_draw.h"
+#include "widgets/navigation.h"
+#include "widgets/ui_draw.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/canvas.h"
 #include "engine/world.h"
-#include "ui/msg_box.h"
+#include "widgets/msg_box.h"
 
 #include <functional>
 #include <string>

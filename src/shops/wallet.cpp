@@ -5,7 +5,7 @@
 #include "state/audio.h"
 #include "state/game.h"
 #include "text/strings.h"
-#include "ui/msg_box.h"
+#include "widgets/msg_box.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #include "freeways/backgrounds.h"
-#include "freeways/freeway_catalogue.h"
+#include "state/freeway_catalogue.h"
 #include "persistence/de_crypt_string.h"
 #include "state/game.h"
 #include "state/video_quality.h"

@@ -1,8 +1,8 @@
 #include "run_fixture.h"
 
 #include "freeways/backgrounds.h"
-#include "progression/menu_gameover.h"
-#include "progression/save_life.h"
+#include "pages/menu_gameover.h"
+#include "shops/save_life.h"
 #include "run/pause.h"
 #include "state/run_frame.h"
 

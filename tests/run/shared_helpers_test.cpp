@@ -1,5 +1,5 @@
 #include "platform/recorded_audio.h"
-#include "run/car_catalogue.h"
+#include "state/car_catalogue.h"
 #include "run/mainmenu_cars.h"
 #include "state/audio.h"
 #include "state/game.h"

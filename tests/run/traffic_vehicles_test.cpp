@@ -7,7 +7,7 @@
 #include "run/service_cars.h"
 #include "run/service_trucks.h"
 #include "run/tir_trucks.h"
-#include "run/car_catalogue.h"
+#include "state/car_catalogue.h"
 #include "state/run_frame.h"
 
 #include <cmath>

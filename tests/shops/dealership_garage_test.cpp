@@ -1,9 +1,9 @@
 // The dealership's buy and drive questions and the garage's choice of the car at the wheel.
 #include "shop_fixture.h"
 
-#include "shops/menu_garage.h"
-#include "shops/menu_shop_car.h"
-#include "ui/page_ids.h"
+#include "pages/menu_garage.h"
+#include "pages/menu_shop_car.h"
+#include "widgets/page_ids.h"
 
 namespace shop_test {
 

@@ -2,13 +2,13 @@
 #include "shop_fixture.h"
 
 #include "persistence/save_data.h"
-#include "progression/menu_gameover.h"
-#include "shops/menu_shop_car.h"
-#include "shops/menu_shop_game.h"
-#include "ui/button.h"
-#include "ui/button_mini.h"
-#include "ui/navigation.h"
-#include "ui/page_ids.h"
+#include "pages/menu_gameover.h"
+#include "pages/menu_shop_car.h"
+#include "pages/menu_shop_game.h"
+#include "widgets/button.h"
+#include "widgets/button_mini.h"
+#include "widgets/navigation.h"
+#include "widgets/page_ids.h"
 
 namespace shop_test {
 

@@ -2,12 +2,12 @@
 #include "shop_fixture.h"
 
 #include "freeways/backgrounds.h"
-#include "freeways/switcher.h"
+#include "pages/switcher.h"
 #include "persistence/save_data.h"
 #include "run/mainmenu_cars.h"
-#include "shops/menu_shop_freeway.h"
-#include "ui/navigation.h"
-#include "ui/page_ids.h"
+#include "pages/menu_shop_freeway.h"
+#include "widgets/navigation.h"
+#include "widgets/page_ids.h"
 
 namespace shop_test {
 

@@ -2,10 +2,10 @@
 #include "shop_fixture.h"
 
 #include "progression/achievements.h"
-#include "shops/menu_shop_color.h"
-#include "shops/menu_shop_pwrups.h"
-#include "ui/page_ids.h"
-#include "ui/ui_draw.h"
+#include "pages/menu_shop_color.h"
+#include "pages/menu_shop_pwrups.h"
+#include "widgets/page_ids.h"
+#include "widgets/ui_draw.h"
 
 namespace shop_test {
 

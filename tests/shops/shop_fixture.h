@@ -7,7 +7,7 @@
 #include "persistence/save_data.h"
 #include "state/game.h"
 #include "support/harness.h"
-#include "ui/msg_box.h"
+#include "widgets/msg_box.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "persistence/de_crypt_string.h"
-#include "progression/unlock_goods.h"
+#include "pages/unlock_goods.h"
 #include "run/run_fixture.h"
 #include "shops/wallet.h"
-#include "ui/msg_box.h"
+#include "widgets/msg_box.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include "engine/storage.h"
 #include "persistence/save_data.h"
 #include "platform/ini_storage.h"
-#include "powerups/button_pwrup.h"
+#include "run/button_pwrup.h"
 #include "run/director.h"
 #include "run/pause.h"
 #include "run/player_car.h"
 #include "state/game.h"
 #include "support/harness.h"
-#include "ui/menu_guide.h"
-#include "ui/ui_widget.h"
+#include "pages/menu_guide.h"
+#include "widgets/ui_widget.h"
 
 #include <fmt/format.h>
 

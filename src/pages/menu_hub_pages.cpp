@@ -1,0 +1,170 @@
+#include "pages/menu_hub_pages.h"
+
+#include "engine/kinds.h"
+#include "engine/world.h"
+#include "state/game.h"
+#include "text/strings.h"
+#include "widgets/button.h"
+#include "widgets/button_mini.h"
+#include "widgets/navigation.h"
+#include "widgets/page_ids.h"
+#include "widgets/ui_widget.h"
+
+namespace game {
+
+namespace {
+
+constexpr double rise_speed = 25;
+constexpr double arrival_y = 200;
+constexpr double row_gap = 100;
+
+void set_widget_disabled(engine::Instance& i, bool disabled) {
+  if (auto* w = dynamic_cast<ui_widget*>(&i)) {
+    w->disabled = disabled;
+    return;
+  }
+  // Widgets of other subsystems that keep their own flag (the freeway switcher).
+  const nlohmann::json value = disabled ? 1 : 0;
+  engine::Fields set("disabled", value, &i.world());
+  i.fields(set);
+}
+
+}  // namespace
+
+void menu_hub::on_create() {
+  const double W = world().view_width();
+  pos_left_sign = W > 1050 ? (W - 1024) * 0.66 + 768 : 692;
+  build();
+  set_timer(rise, 1);
+}
+
+void menu_hub::on_remove() {
+  for (auto& o : objects_array)
+    if (auto* i = o.get()) i->remove();
+  objects_array.clear();
+}
+
+void menu_hub::add_widget(engine::Instance& widget) {
+  widget.set_vspeed(-rise_speed);
+  objects_array.emplace_back(&widget);
+}
+
+void menu_hub::add_button(int text_id, int action, bool arrow) {
+  auto& w = world();
+  auto& b = w.create<button>(pos_left_sign, w.view_height() + 50 + row_gap * next_row_++);
+  b.text = strings(w, text_id);
+  b.action = action;
+  b.sprite = w.assets().sprite("button");
+  b.image_index = arrow ? 1 : 0;
+  add_widget(b);
+}
+
+void menu_hub::add_mini(int type, double dx, bool crossed) {
+  auto& w = world();
+  auto& b = w.create<button_mini>(pos_left_sign + dx, w.view_height() + 450);
+  b.type = type;
+  b.show_disabled = crossed;
+  b.sprite = w.assets().sprite("button_mini");
+  add_widget(b);
+}
+
+void menu_hub::on_arrival() {
+  for (auto& o : objects_array)
+    if (auto* i = o.get()) set_widget_disabled(*i, false);
+}
+
+void menu_hub::on_timer(int n) {
+  const double H = world().view_height();
+  auto* lead = objects_array.empty() ? nullptr : objects_array.front().get();
+  if (n == rise) {
+    if (lead && lead->vspeed() < 0 && lead->y <= arrival_y) {
+      for (auto& o : objects_array)
+        if (auto* i = o.get()) i->set_vspeed(0);
+      arrived_ = true;
+      play_ui_sound(world(), sound_arrived);
+      on_arrival();
+    } else if (lead) {
+      set_timer(rise, 1);
+    }
+  } else if (n == sink) {
+    if (!lead || lead->y >= H + 75) remove();
+    else set_timer(sink, 1);
+  }
+}
+
+void menu_hub::slide_out() {
+  if (leaving_) return;
+  leaving_ = true;
+  set_timer(rise, 0);
+  for (auto& o : objects_array)
+    if (auto* i = o.get()) {
+      if (disables_when_leaving()) set_widget_disabled(*i, true);
+      i->set_vspeed(rise_speed);
+    }
+  set_timer(sink, 1);
+}
+
+int menu_hub::page_id() const { return page_id_of_kind(kind_name()); }
+
+void menu_hub::fields(engine::Fields& f) {
+  f("pos_left_sign", pos_left_sign);
+  if (f.reading()) {
+    auto& ids = f.out()["objects_array"] = nlohmann::ordered_json::array();
+    for (auto& o : objects_array) ids.push_back(o.get() ? o.id() : -1);
+  }
+}
+
+bool menu_hub::call_handler(const std::string& name) {
+  if (name != "slide_out" && name != "u10") return false;
+  slide_out();
+  return true;
+}
+
+void menu_main::build() {
+  const auto& s = state(*this);
+  const bool play_hub_offered = s.max_rank > 0 || !s.bbgs.empty();
+  add_button(10, play_hub_offered ? button::play_hub : button::start_run);
+  if (s.cars_owned.size() > 1) add_button(12, button::garage);
+  else add_button(11, button::help);
+  add_button(13, button::shops);
+  add_button(14, button::more);
+  add_mini(button_mini::achievements, -192, false);
+  add_mini(button_mini::settings, -64, false);
+  add_mini(button_mini::sound_effects, 64, s.soundfx == 0);
+  add_mini(button_mini::music_switch, 192, s.music == 0);
+}
+
+void menu_play::build() {
+  add_button(10, button::start_run);
+  add_button(39, button::go_back_action, true);
+  // The freeway switcher belongs to the freeways; the hub only carries it.
+  auto& w = world();
+  if (auto* sw = w.create_kind("ui_switch_map", pos_left_sign, w.view_height() + 296)) {
+    sw->x = pos_left_sign;
+    sw->y = w.view_height() + 296;
+    add_widget(*sw);
+  }
+}
+
+void menu_shop::build() {
+  add_button(39, button::go_back_action, true);
+  add_button(15, button::car_dealership);
+  add_button(16, button::paint_shop);
+  add_button(17, button::powerup_store);
+  add_button(83, button::freeways);
+}
+
+void menu_extras::build() {
+  add_button(39, button::go_back_action, true);
+  add_button(24, button::challenges);
+  if (state(*this).cars_owned.size() > 1) add_button(11, button::help);
+  add_button(22, button::news);
+  add_button(23, button::credits);
+}
+
+VELQUORA_REGISTER_KIND(menu_main)
+VELQUORA_REGISTER_KIND(menu_play)
+VELQUORA_REGISTER_KIND(menu_shop)
+VELQUORA_REGISTER_KIND(menu_extras)
+
+}  // namespace game

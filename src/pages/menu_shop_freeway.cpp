@@ -1,0 +1,262 @@
+#include "pages/menu_shop_freeway.h"
+
+#include "engine/kinds.h"
+#include "engine/world.h"
+#include "freeways/backgrounds.h"
+#include "state/freeway_catalogue.h"
+#include "run/mainmenu_cars.h"
+#include "shops/purchase.h"
+#include "shops/wallet.h"
+#include "state/game.h"
+#include "text/strings.h"
+#include "widgets/back_stack.h"
+#include "widgets/msg_box.h"
+#include "widgets/navigation.h"
+#include "widgets/ui_draw.h"
+
+#include <cmath>
+
+namespace game {
+
+void buy_bg(engine::World& world, int background, int price) {
+  if (state(world).tokens < price) {
+    open_not_enough_tokens(world);
+    return;
+  }
+  bought_bgs(world, background);
+  change_tokens(world, price, false);
+}
+
+namespace {
+constexpr double picture_half = 102, button_half = 113;
+constexpr double preview_depth = page_depth - 10;
+}  // namespace
+
+void menu_shop_freeway::on_create() {
+  menu_father::on_create();
+  auto& w = world();
+  const double W = w.view_width(), H = w.view_height();
+  text_preview = strings(w, 84);
+  text_gotit = strings(w, 30);
+  text_unlock = strings(w, 31);
+  text_desc = strings(w, 85);
+  mrank = state(w).max_rank;
+  wide = W > 1000 ? 1 : 0;
+  wblock = W * (wide ? 0.25 : 0.33);
+  arrow_l_x = wblock * 0.35;
+  arrow_r_x = W - wblock * 0.35;
+  center_x = W / 2;
+  center_y = H / 2;
+  pages = (static_cast<int>(freeways.size()) + cards_per_page() - 1) / cards_per_page();
+  page = 0;
+  bgs.clear();
+  for (const auto& f : freeways) bgs.push_back({f.background, 0, f.price, f.rank_letter});
+  add_tokens_button();
+  refresh_cards();
+  disabled = 1;
+}
+
+void menu_shop_freeway::refresh_cards() {
+  for (size_t p = 0; p < bgs.size(); ++p) bgs[p].unlocked = static_cast<int>(p) <= mrank ? 1 : 0;
+  for (int b : state(*this).bbgs) bgs[static_cast<size_t>(bgs_list(b, false))].unlocked = 1;
+  refresh_counts();
+}
+
+int menu_shop_freeway::position_at(int column) const {
+  const int p = cards_per_page() * page + column - 1;
+  return p < static_cast<int>(bgs.size()) ? p : -1;
+}
+
+void menu_shop_freeway::buy(int position) {
+  auto& w = world();
+  const auto& card = bgs[static_cast<size_t>(position)];
+  if (card.unlocked) {
+    open_owned_notice(w, 86);
+  } else {
+    offer_purchase(w, strings(w, 87), card.price, msg_button::buy_bg, [&](msg_box& b) {
+      b.selected_bg = card.background;
+      b.selected_price = card.price;
+    });
+  }
+}
+
+void menu_shop_freeway::on_touch_released(const engine::Touch& t) {
+  if (disabled) return;
+  auto& w = world();
+  const double cy = center_y;
+  if (t.y > cy - 48 && t.y < cy + 48) {
+    if (std::abs(t.x - arrow_l_x) < 64 && page > 0) {
+      --page;
+      play_ui_sound(w, sound_press);
+      return;
+    }
+    if (std::abs(t.x - arrow_r_x) < 64 && page < pages) {
+      // On the last page the hidden arrow still clicks without moving.
+      page = std::min(page + 1, pages - 1);
+      play_ui_sound(w, sound_press);
+      return;
+    }
+  }
+  const bool on_buttons = t.y > cy + 156 && t.y < cy + 252;
+  const bool on_pictures = t.y > cy - 160 && t.y < cy + 128;
+  if (!on_buttons && !on_pictures) return;
+  for (int col = 1; col <= cards_per_page(); ++col) {
+    const int p = position_at(col);
+    if (p < 0) continue;
+    const double xc = wblock * col;
+    if (on_buttons && std::abs(t.x - xc) < button_half) {
+      buy(p);
+      return;
+    }
+    if (on_pictures && std::abs(t.x - xc) < picture_half) {
+      auto& prev = w.create<menu_shop_freeway_prev>(128, 59);
+      prev.bg = bgs[static_cast<size_t>(p)].background;
+      prev.string_bg = strings(w, 700 + p);
+      return;
+    }
+  }
+}
+
+void menu_shop_freeway::on_draw(engine::Canvas& c) {
+  auto& w = world();
+  const double W = w.view_width(), o = offset, cy = o + center_y;
+  draw_page_frame(c);
+  c.text(text_preview, W / 2, o + 160, ui_text(28));
+  if (page < pages - 1) draw_arrow_art(w, c, arrow_r_x, cy, 1, 0, engine::c_white, 1);
+  if (page > 0) draw_arrow_art(w, c, arrow_l_x, cy, 1, 180, engine::c_white, 1);
+  for (int col = 1; col <= cards_per_page(); ++col) {
+    const int p = position_at(col);
+    if (p < 0) continue;
+    const auto& card = bgs[static_cast<size_t>(p)];
+    const double xc = wblock * col, top = cy - 160, by = cy + 204;
+    // Our freeway images are a whole screen wide: the card shows each squeezed into its
+    // 204 x 288 picture.
+    if (const auto* image = w.assets().background(card.background)) {
+      c.background(*image, xc - picture_half, top, 2 * picture_half / image->width, 288.0 / image->height);
+    } else {
+      c.rectangle(xc - picture_half, top, xc + picture_half, top + 288, rgb(90, 96, 104), 1, false);
+    }
+    c.rectangle(xc - picture_half - 3, top - 3, xc + picture_half + 3, top + 291, c_outline, 1, true);
+    if (card.unlocked) {
+      draw_owned_plate(w, c, xc, by, text_gotit);
+      continue;
+    }
+    c.rectangle(xc - picture_half, top, xc + 101, cy + 127, engine::c_black, 0.5, false);
+    if (const auto* lock = ui_art(w, "lock_icon")) c.sprite(*lock, 0, xc, cy - 50);
+    else c.rectangle(xc - 30, cy - 80, xc + 30, cy - 20, c_yellow, 1, false);
+    auto desc = ui_text(28);
+    desc.line_height = 32;
+    c.text(text_desc + card.rank, xc, cy + 90, desc);
+    draw_plate_face(w, c, 0, xc, by);
+    c.text(text_unlock, xc, by - 20, fitted(c, text_unlock, ui_text(28), 180));
+    c.text(std::to_string(card.price), xc + 12, by + 18, ui_text(24, engine::HAlign::right));
+    draw_stat_icon(w, c, 0, xc + 32, by + 18, 0.45);
+  }
+}
+
+std::string menu_shop_freeway::title() const { return strings(world(), 83); }
+
+void menu_shop_freeway::fields(engine::Fields& f) {
+  shop_page::fields(f);
+  f("bgs", bgs);
+  f("mrank", mrank);
+  f("page", page);
+  f("pages", pages);
+  f("wide", wide);
+  f("wblock", wblock);
+  f("arrow_l_x", arrow_l_x);
+  f("arrow_r_x", arrow_r_x);
+  f("center_x", center_x);
+  f("center_y", center_y);
+  f("text_preview", text_preview);
+  f("text_gotit", text_gotit);
+  f("text_unlock", text_unlock);
+  f("text_desc", text_desc);
+}
+
+bool menu_shop_freeway::call_handler(const std::string& name) {
+  if (name == "u0" || name == "refresh_cards") refresh_cards();
+  else if (name == "u1" || name == "refresh_counts") refresh_counts();
+  else return menu_father::call_handler(name);
+  return true;
+}
+
+// The preview.
+
+void menu_shop_freeway_prev::on_create() {
+  auto& w = world();
+  depth = preview_depth;
+  string_back = strings(w, 20);
+  sprite = w.assets().sprite("button_med");
+  image_index = 0;
+  held_.clear();
+  for (auto* page : w.all<menu_shop_freeway>()) {
+    held_.emplace_back(page);
+    if (auto* b = page->back_button.get()) held_.emplace_back(b);
+    if (auto* b = page->tokens_button.get()) held_.emplace_back(b);
+  }
+  for (auto* stack : w.all<back_stack>()) held_.emplace_back(stack);
+  for (auto& h : held_)
+    if (auto* i = h.get()) i->suspend();
+  set_timer(parade, 10);
+}
+
+void menu_shop_freeway_prev::on_timer(int n) {
+  if (n != parade) return;
+  auto& car = world().create<mainmenu_cars>(0, 0);
+  car.depth = preview_depth - 10;
+  set_timer(parade, world().random().choose({engine::seconds(1), engine::seconds(0.5)}));
+}
+
+void menu_shop_freeway_prev::on_touch_released(const engine::Touch& t) {
+  touch_feedback(world(), t.x, t.y);
+  const bool on_button = sprite ? contains_point(t.x, t.y) : (std::abs(t.x - x) < 104 && std::abs(t.y - y) < 40);
+  if (on_button) close();
+}
+
+void menu_shop_freeway_prev::on_key_released(engine::Key k) {
+  if (k == engine::Key::back) close();
+}
+
+void menu_shop_freeway_prev::close() {
+  if (closed_) return;
+  closed_ = true;
+  for (auto& h : held_)
+    if (auto* i = h.get()) i->resume();
+  for (auto* car : world().all<mainmenu_cars>()) car->remove();
+  remove();
+}
+
+void menu_shop_freeway_prev::on_draw(engine::Canvas& c) {
+  auto& w = world();
+  const double W = w.view_width(), H = w.view_height();
+  if (const auto* image = w.assets().background(bg)) {
+    for (double bx = 0; bx < W; bx += image->width)
+      for (double byy = 0; byy < H; byy += image->height) c.background(*image, bx, byy);
+  } else {
+    c.rectangle(0, 0, W, H, rgb(90, 96, 104), 1, false);
+  }
+  if (const auto* strip = ui_art(w, "shadow_strip")) c.sprite_stretched(*strip, 0, 0, y - 36, W, 72);
+  else c.rectangle(0, y - 36, W, y + 36, engine::c_black, 0.5, false);
+  c.text(string_bg, W / 2, y, ui_text(36));
+  if (sprite) draw_self(c);
+  else draw_plate(c, x, y, 208, 72, rgb(208, 64, 52));
+  c.text(string_back, x + 24, y, ui_text(36));
+}
+
+void menu_shop_freeway_prev::fields(engine::Fields& f) {
+  f("bg", bg);
+  f("string_bg", string_bg);
+  f("string_back", string_back);
+}
+
+bool menu_shop_freeway_prev::call_handler(const std::string& name) {
+  if (name != "close") return false;
+  close();
+  return true;
+}
+
+VELQUORA_REGISTER_KIND(menu_shop_freeway)
+VELQUORA_REGISTER_KIND(menu_shop_freeway_prev)
+
+}  // namespace game

@@ -1,0 +1,77 @@
+// The power-up store: three categories of power-ups, a description of the one tapped last, and
+// the purchase of one power-up that waits in the first slot of the next run. Only one bought
+// power-up is held at a time.
+#pragma once
+
+#include "pages/shop_page.h"
+#include "widgets/ui_widget.h"
+
+#include <string>
+
+namespace game {
+
+struct store_item {
+  int page;   // category: 1 protective, 2 attack, 3 gamble
+  int id;
+  int price;
+  int text;   // description
+};
+extern const std::array<store_item, 21> store_items;
+const store_item* find_store_item(int id);
+
+// Buys power-up `id` for the next run, or opens the not-enough-tokens box.
+void buy_pwrup(engine::World& world, int id, int price);
+
+class menu_shop_pwrups;
+
+class button_buy_pwrup : public ui_widget {
+  VELQUORA_KIND(button_buy_pwrup)
+ public:
+  int pwr = 0;
+  int type = 0;
+  std::string text;
+  engine::Handle<menu_shop_pwrups> homepage_id;
+  int created = 0;
+
+  void on_create() override;
+  void on_step() override;
+  void on_draw(engine::Canvas& c) override;
+  void press() override;
+  void fields(engine::Fields& f) override;
+  bool call_handler(const std::string& name) override;
+
+  // u2, u3, u4 by kind: this power-up becomes the page's selection.
+  void select();
+};
+
+class menu_shop_pwrups : public shop_page {
+  VELQUORA_KIND(menu_shop_pwrups)
+ public:
+  enum category { protective = 1, attack = 2, gamble = 3 };
+
+  int page = 1;
+  int selected_pwrup = 0;
+  int selected_type = 0;
+  int selected_price = 0;
+  std::string show_description;
+  std::string title_text, buy_text, owned_text;
+  int font = 24;
+
+  void on_create() override;
+  void on_timer(int n) override;
+  void on_draw(engine::Canvas& c) override;
+  void on_touch_released(const engine::Touch& t) override;
+  void fields(engine::Fields& f) override;
+  bool call_handler(const std::string& name) override;
+  void refresh() override { refresh_counts(); }
+
+  void show_category(int category);  // u1, u2, u3
+
+ protected:
+  std::string title() const override { return title_text; }
+
+ private:
+  bool settled_ = false;
+};
+
+}  // namespace game

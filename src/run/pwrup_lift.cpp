@@ -1,0 +1,164 @@
+#include "run/pwrup_lift.h"
+
+#include "engine/kinds.h"
+#include "run/powerups.h"
+#include "run/director.h"
+#include "run/player_car.h"
+#include "state/audio.h"
+#include "state/game.h"
+
+namespace game {
+
+namespace {
+constexpr double puff_half = 2;  // the emitter area is 4 x 4 px
+}
+
+void pwrup_lift::lift_off() {
+  auto& w = world();
+  vquality = state(w).vquality;
+  player_car* pc = run_player(w);
+  player_id = engine::Handle<engine::Instance>(pc);
+  step_block = engine::seconds(0.5);
+  step = 0.4 / step_block;
+  rise = 1;
+  disabled = 0;
+  if (pc) pc->damageable = 0;
+  set_slots_disabled(w, 1);
+  if (vquality >= 1) {
+    smoke_.create(w, effect_smoke_depth);
+    smoke_type_ = smoke_.add_type(w, effect_smoke(w, 0.1, 0.2, 0.1, state(w).speed * 0.5, 180));
+    smoke_.emitter = w.particles().emitter_create(smoke_.system);
+    w.particles().emitter_region(smoke_.system, smoke_.emitter, x - puff_half, x + puff_half, y - puff_half,
+                                 y + puff_half, engine::EmitterShape::rectangle, engine::Distribution::linear);
+    smoke_puff();
+  }
+  // The take-off frame lifts too, so each half second holds its full count of steps.
+  on_step();
+}
+
+void pwrup_lift::land() {
+  auto& w = world();
+  if (auto* pc = dynamic_cast<player_car*>(player_id.get())) {
+    pc->damageable = 1;
+    if (vquality >= 1) {
+      pc->shadow_offset_x = pc->shadow_offset_y = 0;
+      w.particles().emitter_region(smoke_.system, smoke_.emitter, pc->x - puff_half, pc->x + puff_half,
+                                   pc->y - puff_half, pc->y + puff_half, engine::EmitterShape::rectangle,
+                                   engine::Distribution::linear);
+      smoke_puff();
+    }
+    pc->size = 1;
+  }
+  disabled = 1;
+  set_slots_disabled(w, 0);
+  set_timer(removal_timer, engine::seconds(1));
+}
+
+void pwrup_lift::smoke_puff() {
+  if (!smoke_.exists() || vquality < 1) return;
+  world().particles().emitter_burst(smoke_.system, smoke_.emitter, smoke_type_, vquality);
+}
+
+void pwrup_lift::on_remove() { smoke_.free(world()); }
+
+void pwrup_lift::on_step() {
+  if (disabled) return;
+  auto* pc = dynamic_cast<player_car*>(player_id.get());
+  if (!pc) return;
+  const double d = rise ? step : -step;
+  pc->size += d;
+  if (vquality >= 1) {
+    pc->shadow_offset_x += d * 100;
+    pc->shadow_offset_y += d * 150;
+  }
+}
+
+void pwrup_lift::fields(engine::Fields& f) {
+  visit(f, "player_id", player_id);
+  f("step_block", step_block);
+  f("step", step);
+  f("rise", rise);
+  f("disabled", disabled);
+  f("vquality", vquality);
+}
+
+bool pwrup_lift::call_handler(const std::string& name) {
+  if (name != "smoke_puff") return false;
+  smoke_puff();
+  return true;
+}
+
+// Scale 1 -> 1.4 (0.5 s) -> 1.6 (1 s) -> 1.4 (1.5 s) -> 1 (2 s).
+void pwrup_jump::on_create() {
+  play_audio(world(), false, 29, 80, false);
+  lift_off();
+  set_timer(t0, engine::seconds(0.5));
+  set_timer(t1, engine::seconds(1));
+  set_timer(t2, engine::seconds(1.5));
+  set_timer(landing_timer, engine::seconds(2));
+}
+
+void pwrup_jump::on_timer(int n) {
+  switch (n) {
+    case t0: step = 0.2 / step_block; break;
+    case t1: rise = 0; break;
+    case t2: step = 0.4 / step_block; break;
+    case landing_timer: land(); break;
+    case removal_timer: remove(); break;
+    default: break;
+  }
+}
+
+// Up to 1.6 at 1 s, then the rise flips every half second until 4 s (a half second at the slow
+// step moves the scale by 0.2: it bobs between 1.6 and 1.4) and sinks from 4 s; the five energy
+// cells count the seconds down.
+void pwrup_hover::on_create() {
+  auto& w = world();
+  play_audio(w, false, 29, 70, false);
+  play_audio(w, false, 34, 80, false);
+  seconds = 1;
+  if (director* d = run_director(w)) {
+    d->normal_car = 0;
+    d->power_ups_health = 5;
+  }
+  lift_off();
+  set_timer(t0, engine::seconds(0.5));
+  set_timer(t1, engine::seconds(1));
+  set_timer(t2, engine::seconds(4.5));
+  set_timer(landing_timer, engine::seconds(5));
+}
+
+void pwrup_hover::on_timer(int n) {
+  director* d = run_director(world());
+  switch (n) {
+    case t0: step = 0.2 / step_block; break;
+    case t1: {
+      if (seconds < 4) {
+        set_timer(t1, engine::seconds(0.5));
+        rise = !rise;
+      }
+      const int cells = seconds == 1 ? 4 : seconds == 2 ? 3 : seconds == 3 ? 2 : seconds == 4 ? 1 : 0;
+      if (cells && d) d->power_ups_health = cells;
+      if (seconds == 4) rise = !rise;
+      seconds += 0.5;
+      break;
+    }
+    case t2: step = 0.4 / step_block; break;
+    case landing_timer:
+      land();
+      if (d) d->normal_car = 1;
+      break;
+    case removal_timer: remove(); break;
+    default: break;
+  }
+}
+
+void pwrup_hover::fields(engine::Fields& f) {
+  pwrup_lift::fields(f);
+  f("seconds", seconds);
+}
+
+VELQUORA_REGISTER_KIND(pwrup_jump)
+VELQUORA_REGISTER_KIND(pwrup_hover)
+
+}  // namespace game

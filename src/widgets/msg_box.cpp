@@ -1,0 +1,449 @@
+#include "widgets/msg_box.h"
+
+#include "engine/kinds.h"
+#include "engine/world.h"
+#include "persistence/de_crypt_string.h"
+#include "pages/menu_shop_freeway.h"
+#include "pages/menu_shop_pwrups.h"
+#include "shops/wallet.h"
+#include "state/game.h"
+#include "text/strings.h"
+#include "widgets/back_stack.h"
+#include "widgets/button_med.h"
+#include "widgets/menu_father.h"
+#include "widgets/navigation.h"
+#include "widgets/page_ids.h"
+#include "widgets/save_settings.h"
+#include "widgets/ui_draw.h"
+#include "pages/web_addresses.h"
+
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+constexpr double box_depth = -100000;
+constexpr double button_width = 256, button_height = 88;
+constexpr int c_board = rgb(34, 132, 70);
+constexpr int c_board_light = rgb(60, 170, 96);
+constexpr int c_rim = rgb(236, 236, 226);
+
+// The shop pages a box can be asked from, and the refresh each one gets after it.
+constexpr int shop_pages[] = {page_shop_car, page_shop_color, page_shop_pwrups, page_shop_freeway};
+
+int refreshed_page(int action) {
+  switch (action) {
+    case msg_button::buy_car: return page_shop_car;
+    case msg_button::buy_color: return page_shop_color;
+    case msg_button::buy_pwrup: return page_shop_pwrups;
+    case msg_button::buy_bg: return page_shop_freeway;
+    default: return 0;
+  }
+}
+
+void enable_all_buttons(engine::World& w, bool enabled) {
+  for (auto* b : w.all<msg_button>()) b->disabled = enabled ? 0 : 1;
+}
+
+}  // namespace
+
+void msg_box::on_create() {
+  auto& w = world();
+  const double W = w.view_width(), H = w.view_height();
+  vquality = state(w).vquality;
+  font = 4;
+  depth = box_depth;
+  size_w = 32 * std::round(0.8 * W / 32);
+  size_h = 32 * std::round(0.7 * H / 32);
+  rap_w = size_w / 32 - 2;
+  rap_h = size_h / 32 - 2;
+  side_l = (W - size_w) / 2;
+  side_r = side_l + size_w;
+  side_t = (H - size_h) / 2;
+  side_b = side_t + size_h;
+  text_offset_x = W / 2;
+  text_offset_y = H / 2 - 0.2 * size_h;
+  post_pos_x1 = 0.3 * W;
+  post_pos_x2 = 0.7 * W;
+  post_pos_y = H - 32;
+  const int slide = engine::seconds(0.25);
+  if (animated()) {
+    set_timer(snapshot, 1);
+    main_offset = std::round(0.85 * H);
+    main_offset_step = main_offset / slide;
+    bg_alpha = 0;
+    bg_alpha_step = 0.6 / slide;
+  } else {
+    suspend_beneath();
+    set_timer(slide_in_step, 1);
+    ReadyToDraw = 1;
+    main_offset = 0;
+  }
+}
+
+void msg_box::suspend_beneath() {
+  world().suspend_all_except([this](const engine::Instance& i) {
+    return &i == this || dynamic_cast<const msg_button*>(&i) || is_kind(i, "achievements_popup");
+  });
+}
+
+void msg_box::show_box() {
+  auto& w = world();
+  const double W = w.view_width(), H = w.view_height(), by = H / 2 + 128 + main_offset;
+  auto make = [&](double bx, const std::string& label, int action) -> msg_button& {
+    auto& b = w.create<msg_button>(bx, by);
+    b.text = label;
+    b.type = action;
+    b.creator_id = this;
+    return b;
+  };
+  msg_button* first = nullptr;
+  if (type == 2) {
+    btn2 = &make(W / 2 + 160, btn2_text, btn2_type);
+    first = &make(W / 2 - 160, btn1_text, btn1_type);
+  } else {
+    first = &make(W / 2, btn1_text, btn1_type);
+  }
+  first->car = car;
+  first->g = g;
+  first->price = price;
+  first->car_color = car_color;
+  first->selected_color_price = selected_color_price;
+  first->selected_pwrup = selected_pwrup;
+  first->selected_price = selected_price;
+  first->selected_bg = selected_bg;
+  btn1 = first;
+  if (main_offset == 0) enable_all_buttons(w, true);
+}
+
+// The buttons stand 128 below the middle, plus the box's current offset.
+void msg_box::place_buttons() {
+  for (auto* b : {btn1.get(), btn2.get()})
+    if (b) b->y = world().view_height() / 2.0 + 128 + main_offset;
+}
+
+void msg_box::close_box() {
+  world().resume_all();
+  set_timer(slide_in_step, 0);
+  set_timer(slide_out_step, 1);
+}
+
+void msg_box::on_timer(int n) {
+  auto& w = world();
+  auto& s = state(w);
+  switch (n) {
+    case snapshot: {
+      auto& c = w.canvas();
+      surf = c.surface_create(w.view_width() / 2, w.view_height() / 2);
+      c.surface_target(surf);
+      c.surface_clear(engine::c_black, 0);
+      c.surface_target(-1);
+      c.copy_last_frame(surf);
+      suspend_beneath();
+      ReadyToDraw = 1;
+      set_timer(slide_in_step, 1);
+      break;
+    }
+    case slide_in_step:
+      if (main_offset <= 0) break;
+      if (main_offset <= main_offset_step) {
+        main_offset = 0;
+        place_buttons();
+        bg_alpha = 0.6;
+        enable_all_buttons(w, true);
+      } else {
+        main_offset -= main_offset_step;
+        bg_alpha += bg_alpha_step;
+        place_buttons();
+        set_timer(slide_in_step, 1);
+      }
+      break;
+    case slide_out_step:
+      if (animated() && main_offset <= std::round(0.85 * w.view_height())) {
+        main_offset += main_offset_step;
+        bg_alpha -= bg_alpha_step;
+        place_buttons();
+        set_timer(slide_out_step, 1);
+      } else {
+        remove();
+      }
+      break;
+    case open_tokens:
+      create_page(w, page_shop_tokens);
+      slide_out_page(w, s.current_page);
+      s.previous_pages.push_back(s.current_page);
+      s.current_page = page_shop_tokens;
+      if (animated()) close_box();
+      else remove();
+      break;
+  }
+}
+
+void msg_box::on_remove() {
+  auto& w = world();
+  if (auto* b = btn1.get()) b->set_timer(msg_button::destroy_later, 1);
+  if (auto* b = btn2.get()) b->remove();
+  if (surf >= 0) w.canvas().surface_free(surf);
+  surf = -1;
+  if (w.scene_ending()) return;
+  w.resume_all();
+  // A shop page stays at rest (and a token page keeps sliding in over it) as the framework
+  // left them before the box came.
+  for (int id : shop_pages) {
+    auto* shop = dynamic_cast<menu_father*>(find_page(w, id));
+    if (!shop) continue;
+    auto* tokens = dynamic_cast<menu_father*>(find_page(w, page_shop_tokens));
+    const engine::Instance* shop_back = shop->back_button.get();
+    const engine::Instance* first = btn1.get();
+    w.suspend_all_except([&](const engine::Instance& i) {
+      return &i == shop || &i == shop_back || &i == first || dynamic_cast<const button_med_buy_tokens*>(&i) ||
+             dynamic_cast<const back_stack*>(&i) || (id == page_shop_pwrups && is_kind(i, "button_buy_pwrup")) ||
+             (tokens && (&i == tokens || is_kind(i, "button_shop_game")));
+    });
+    break;
+  }
+  for (auto* popup : w.all_of_kind("achievements_popup")) popup->resume();
+}
+
+void msg_box::on_draw(engine::Canvas& c) {
+  if (!ReadyToDraw) return;
+  auto& w = world();
+  const double W = w.view_width(), H = w.view_height(), o = main_offset;
+  if (animated()) {
+    if (surf >= 0 && c.surface_exists(surf)) c.surface_draw(surf, 0, 0, 2, 2);
+    else c.rectangle(0, 0, W, H, engine::c_black, 1, false);
+    c.rectangle(0, 0, W, H, engine::c_black, bg_alpha, false);
+  } else {
+    c.rectangle(0, 0, W, H, engine::c_black, 1, false);
+  }
+  draw_post(w, c, post_pos_x1, post_pos_y + o, post_pos_y - side_b + 200);
+  draw_post(w, c, post_pos_x2, post_pos_y + o, post_pos_y - side_b + 200);
+  const double l = side_l, t = side_t + o, r = side_r, b = side_b + o;
+  if (!draw_board_art(w, c, l, t)) {
+    // The board in shapes: rim, inner field, and strips along its edges.
+    c.rectangle(l - 4, t - 4, r + 4, b + 4, c_outline, 1, false);
+    c.rectangle(l, t, r, b, c_rim, 1, false);
+    c.rectangle(l + 10, t + 10, r - 10, b - 10, c_board, 1, false);
+    for (int k = 0; k < static_cast<int>(rap_w); ++k) {
+      const double tx = l + 32 + 32.0 * k;
+      c.rectangle(tx + 2, t + 12, tx + 30, t + 18, c_board_light, 0.6, false);
+      c.rectangle(tx + 2, b - 18, tx + 30, b - 12, c_board_light, 0.6, false);
+    }
+    for (int k = 0; k < static_cast<int>(rap_h); ++k) {
+      const double ty = t + 32 + 32.0 * k;
+      c.rectangle(l + 12, ty + 2, l + 18, ty + 30, c_board_light, 0.6, false);
+      c.rectangle(r - 18, ty + 2, r - 12, ty + 30, c_board_light, 0.6, false);
+    }
+    for (double cx : {l + 16, r - 16})
+      for (double cy : {t + 16, b - 16}) c.circle(cx, cy, 6, c_outline, 1, false);
+  }
+  auto style = ui_text(40);
+  style.wrap_width = size_w - 64;
+  c.text(text, text_offset_x, text_offset_y + o, style);
+}
+
+// Background and gloss stretched over the whole board; the edge tile (a top edge) turned into
+// place along each side; the corner tile (top left) mirrored into each corner.
+bool msg_box::draw_board_art(engine::World& w, engine::Canvas& c, double l, double t) const {
+  const auto* bg = ui_art(w, "msgbox_bg");
+  const auto* overlay = ui_art(w, "msgbox_overlay");
+  const auto* edge = ui_art(w, "msgbox_edge");
+  const auto* corner = ui_art(w, "msgbox_corner");
+  if (!bg || !overlay || !edge || !corner) return false;
+  const double tiles_w = rap_w + 2, tiles_h = rap_h + 2, r = l + 32 * tiles_w, b = t + 32 * tiles_h;
+  c.sprite_stretched(*bg, 0, l, t, 32 * tiles_w, 32 * tiles_h);
+  c.sprite_stretched(*overlay, 0, l, t, 32 * tiles_w, 32 * tiles_h);
+  for (int k = 0; k < static_cast<int>(rap_w); ++k) {
+    const double tx = l + 32 + 32.0 * k;
+    c.sprite(*edge, 0, tx, t);
+    c.sprite(*edge, 0, tx + 32, b, 1, 1, 180);
+  }
+  for (int k = 0; k < static_cast<int>(rap_h); ++k) {
+    const double ty = t + 32 + 32.0 * k;
+    c.sprite(*edge, 0, l, ty + 32, 1, 1, 90);
+    c.sprite(*edge, 0, r, ty, 1, 1, 270);
+  }
+  c.sprite(*corner, 0, l, t);
+  c.sprite(*corner, 0, r, t, -1, 1);
+  c.sprite(*corner, 0, l, b, 1, -1);
+  c.sprite(*corner, 0, r, b, -1, -1);
+  return true;
+}
+
+void msg_box::on_touch_released(const engine::Touch& t) { touch_feedback(world(), t.x, t.y); }
+
+void msg_box::fields(engine::Fields& f) {
+  f("type", type);
+  f("text", text);
+  f("btn1_text", btn1_text);
+  f("btn1_type", btn1_type);
+  f("btn2_text", btn2_text);
+  f("btn2_type", btn2_type);
+  f("car", car);
+  f("g", g);
+  f("price", price);
+  f("car_color", car_color);
+  f("selected_color_price", selected_color_price);
+  f("selected_pwrup", selected_pwrup);
+  f("selected_price", selected_price);
+  f("selected_bg", selected_bg);
+  f("vquality", vquality);
+  f("surf", surf);
+  f("ReadyToDraw", ReadyToDraw);
+  f("font", font);
+  f("size_w", size_w);
+  f("size_h", size_h);
+  f("rap_w", rap_w);
+  f("rap_h", rap_h);
+  f("side_l", side_l);
+  f("side_r", side_r);
+  f("side_t", side_t);
+  f("side_b", side_b);
+  f("text_offset_x", text_offset_x);
+  f("text_offset_y", text_offset_y);
+  f("main_offset", main_offset);
+  f("main_offset_step", main_offset_step);
+  f("bg_alpha", bg_alpha);
+  f("bg_alpha_step", bg_alpha_step);
+  f("post_pos_x1", post_pos_x1);
+  f("post_pos_x2", post_pos_x2);
+  f("post_pos_y", post_pos_y);
+  engine::visit(f, "btn1", btn1);
+  engine::visit(f, "btn2", btn2);
+}
+
+bool msg_box::call_handler(const std::string& name) {
+  if (name == "show_box" || name == "u0") show_box();
+  else if (name == "close_box" || name == "u10") close_box();
+  else return false;
+  return true;
+}
+
+void msg_button::on_create() {
+  depth = box_depth - 1;
+  hit_width = button_width;
+  hit_height = button_height;
+  sprite = world().assets().sprite("msg_button");
+}
+
+void msg_button::press() {
+  if (disabled) return;
+  auto& w = world();
+  auto& s = state(w);
+  play_ui_sound(w, type > 0 ? sound_press : sound_back);
+  msg_box* box = creator_id.get();
+  switch (type) {
+    case close:
+      if (box) box->close_box();
+      break;
+    case quit:
+      w.services().quit();
+      break;
+    case get_tokens:
+      if (auto* page = dynamic_cast<engine::Instance*>(find_page(w, s.current_page))) page->resume();
+      if (box) {
+        if (box->animated()) {
+          box->close_box();
+          box->set_timer(msg_box::open_tokens, engine::seconds(0.25));
+        } else {
+          box->set_timer(msg_box::open_tokens, 1);
+        }
+      }
+      break;
+    case drive_owned_car: {
+      s.selected_car = car;
+      for (size_t k = 0; k < s.cars_owned.size() && k < s.cars_color.size(); ++k)
+        if (s.cars_owned[k] == car) {
+          s.selected_color = s.cars_color[k];
+          break;
+        }
+      save_game_value(w, "active_car", de_crypt_string(g, true, w.random()));
+      if (box) box->close_box();
+      break;
+    }
+    case buy_car:
+      if (box) box->close_box();
+      game::buy_car(w, car, price);
+      break;
+    case buy_color:
+      if (box) box->close_box();
+      game::buy_color(w, car_color, selected_color_price);
+      break;
+    case buy_pwrup:
+      if (box) box->close_box();
+      game::buy_pwrup(w, selected_pwrup, selected_price);
+      break;
+    case rate_game:
+      if (box) box->close_box();
+      w.services().open_url(game_site);
+      break;
+    case buy_bg:
+      if (box) box->close_box();
+      game::buy_bg(w, selected_bg, selected_price);
+      break;
+    default:
+      break;
+  }
+  // A box answers one press only.
+  enable_all_buttons(w, false);
+}
+
+void msg_button::on_key_released(engine::Key k) {
+  if (k == engine::Key::back && type == close && !disabled) press();
+}
+
+void msg_button::on_timer(int n) {
+  if (n == destroy_later) remove();
+}
+
+void msg_button::on_remove() {
+  if (world().scene_ending()) return;
+  if (const int id = refreshed_page(type))
+    if (auto* page = find_page(world(), id)) page->refresh();
+}
+
+void msg_button::on_draw(engine::Canvas& c) {
+  if (sprite) draw_self(c);
+  else draw_plate(c, x, y, button_width, button_height, rgb(208, 64, 52), image_alpha);
+  c.text(text, x, y, ui_text(48));
+}
+
+void msg_button::fields(engine::Fields& f) {
+  ui_widget::fields(f);
+  f("type", type);
+  f("text", text);
+  engine::visit(f, "creator_id", creator_id);
+  f("car", car);
+  f("g", g);
+  f("price", price);
+  f("car_color", car_color);
+  f("selected_color_price", selected_color_price);
+  f("selected_pwrup", selected_pwrup);
+  f("selected_price", selected_price);
+  f("selected_bg", selected_bg);
+}
+
+bool msg_button::call_handler(const std::string& name) {
+  if (name != "press") return false;
+  press();
+  return true;
+}
+
+VELQUORA_REGISTER_KIND(msg_box)
+VELQUORA_REGISTER_KIND(msg_button)
+
+void open_question(engine::World& world, const std::string& text, msg_button::action_id yes,
+                   const std::function<void(msg_box&)>& details) {
+  auto& box = world.create<msg_box>(0, 0);
+  box.type = 2;
+  box.text = text;
+  if (details) details(box);
+  box.btn1_text = strings(world, 54);
+  box.btn1_type = yes;
+  box.btn2_text = strings(world, 55);
+  box.btn2_type = msg_button::close;
+  box.show_box();
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+// The value selectors of the settings page: a title and an icon at the left, the current value
+// between two arrows; a tap on an arrow's zone steps the value and applies the setting at once.
+#pragma once
+
+#include "widgets/ui_widget.h"
+
+#include <vector>
+
+namespace game {
+
+class ui_scrollbar_text_h : public ui_widget {
+  VELQUORA_KIND(ui_scrollbar_text_h)
+ public:
+  enum type_id : int { video_quality = 0, music_volume = 1, effects_volume = 2, speed_unit = 3, language_choice = 4 };
+
+  int type = 0;
+  std::string title;
+  std::vector<std::string> value;
+  int index = 0;
+  int max_index = 0;
+  int icon = 0;
+  int show_left = 1;
+  int show_right = 1;
+
+  void on_create() override;
+  void on_touch_released(const engine::Touch& t) override;
+  void on_draw(engine::Canvas& c) override;
+  void fields(engine::Fields& f) override;
+  bool call_handler(const std::string& name) override;
+
+  void step_left();      // u0
+  void step_right();     // u1
+  void apply_setting();  // u3
+  void init_arrows();    // u4
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "widgets/ui_widget.h"
+
+#include "engine/world.h"
+
+#include <cmath>
+
+namespace game {
+
+void ui_widget::on_touch_released(const engine::Touch& t) {
+  if (press_on_release && hit(t.x, t.y)) press();
+}
+
+bool ui_widget::hit(double px, double py) const {
+  if (sprite) return contains_point(px, py);
+  return std::abs(px - x) * 2 < hit_width && std::abs(py - y) * 2 < hit_height;
+}
+
+void ui_widget::fields(engine::Fields& f) { f("disabled", disabled); }
+
+void set_disabled(engine::World& world, const std::vector<std::string>& kinds, bool disabled) {
+  for (const auto& kind : kinds)
+    for (auto* i : world.all_of_kind(kind))
+      if (auto* w = dynamic_cast<ui_widget*>(i)) w->disabled = disabled ? 1 : 0;
+}
+
+}  // namespace game
