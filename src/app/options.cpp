@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "engine/view.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -69,8 +71,11 @@ std::variant<Options, Exit> parse_options(int argc, char** argv) {
     int w = 0, h = 0;
     std::sscanf(view.c_str(), "%dx%d", &w, &h);
     o.view_given = true;
-    o.view_h = 720;
-    o.view_w = static_cast<int>((720.0 * w) / h + 0.5);
+    o.display_w = w;
+    o.display_h = h;
+    const engine::ViewSize v = engine::view_for_display(w, h);
+    o.view_w = v.w;
+    o.view_h = v.h;
   }
   if (!o.replay.empty() && !o.script.empty()) return Exit{"velquora: --replay and --script cannot be combined\n", 2};
   return o;

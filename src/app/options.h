@@ -16,6 +16,7 @@ struct Options {
   std::string locale;  // ll_RR
   std::string date;    // YYYY-MM-DD
   int view_w = 1280, view_h = 720;
+  int display_w = 1280, display_h = 720;  // --view: the display the view is fitted to
   bool view_given = false;
   bool debug = false;
   std::string record;

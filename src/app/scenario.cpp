@@ -5,6 +5,7 @@
 #include "engine/kinds.h"
 #include "run/autopilot.h"
 #include "state/game.h"
+#include "widgets/focus.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -56,13 +57,7 @@ std::string after_words(const std::string& line, int n) {
   return line.substr(i, end - i + 1);
 }
 
-std::optional<engine::Key> key_of(const std::string& s) {
-  if (s == "back") return engine::Key::back;
-  if (s == "ctrl") return engine::Key::ctrl;
-  if (s == "t") return engine::Key::t;
-  if (s == "p") return engine::Key::p;
-  return std::nullopt;
-}
+std::optional<engine::Key> key_of(const std::string& s) { return engine::key_named(s); }
 
 std::optional<std::string> check_point(const std::vector<std::string>& w, size_t at) {
   if (w.size() <= at) return std::nullopt;
@@ -92,8 +87,29 @@ std::optional<std::string> check(const Command& c) {
     if (auto e = check_point(w, 3)) return e;
   } else if (name == "key") {
     if (auto e = need(1, 2)) return e;
-    if (!key_of(w[1])) return "unknown key " + w[1] + " (back, ctrl, t, p)";
+    if (!key_of(w[1]))
+      return "unknown key " + w[1] +
+             " (back, ctrl, t, p, up, down, left, right, w, s, enter, space, escape, backspace, shift, 1, 2, 3, 4)";
     if (w.size() == 3 && w[2] != "down" && w[2] != "up") return "key state must be down or up";
+  } else if (name == "pad") {
+    if (auto e = need(1, 2)) return e;
+    if (!engine::pad_named(w[1]))
+      return "unknown pad button " + w[1] +
+             " (a, b, x, y, start, back, dpad_up, dpad_down, dpad_left, dpad_right, leftshoulder, rightshoulder)";
+    if (w.size() == 3 && w[2] != "down" && w[2] != "up") return "pad button state must be down or up";
+  } else if (name == "axis") {
+    if (auto e = need(2, 2)) return e;
+    if (w[1] != "lefty") return "unknown axis " + w[1] + " (lefty)";
+    if (!parse_real(w[2], d) || d < -1 || d > 1) return "axis value must be a number from -1 to 1";
+  } else if (name == "wheel") {
+    if (auto e = need(1, 1)) return e;
+    if (!parse_real(w[1], d)) return "wheel needs the notches turned as a number";
+  } else if (name == "resize") {
+    if (auto e = need(2, 2)) return e;
+    if (!parse_int(w[1], n) || n < 1 || n > 16384 || !parse_int(w[2], n) || n < 1 || n > 16384)
+      return "resize needs a width and a height in pixels, 1 to 16384";
+  } else if (name == "focus") {
+    if (auto e = need(0, 0)) return e;
   } else if (name == "background" || name == "dump" || name == "layers" || name == "urls" || name == "sounds") {
     if (auto e = need(0, 0)) return e;
   } else if (name == "goto") {
@@ -254,6 +270,43 @@ std::optional<std::string> ScenarioRunner::execute(const Command& c) {
       session_.queue(e);
       frame();
     }
+  } else if (name == "pad") {
+    InputEvent e{T::pad_down};
+    e.pad = *engine::pad_named(w[1]);
+    if (w.size() == 3) {
+      e.type = w[2] == "down" ? T::pad_down : T::pad_up;
+      session_.queue(e);
+    } else {
+      session_.queue(e);
+      frame();
+      e.type = T::pad_up;
+      session_.queue(e);
+      frame();
+    }
+  } else if (name == "axis") {
+    InputEvent e{T::axis_lefty};
+    e.x = std::stod(w[2]);
+    session_.queue(e);
+  } else if (name == "wheel") {
+    InputEvent e{T::wheel};
+    e.y = std::stod(w[1]);
+    session_.queue(e);
+  } else if (name == "resize") {
+    session_.resize(std::stoi(w[1]), std::stoi(w[2]));
+  } else if (name == "focus") {
+    ordered_json o;
+    o["frame"] = frame_no();
+    if (auto f = game::focused_control(world)) {
+      ordered_json fo;
+      fo["kind"] = f->kind;
+      fo["id"] = f->id;
+      fo["x"] = f->x;
+      fo["y"] = f->y;
+      o["focus"] = fo;
+    } else {
+      o["focus"] = nullptr;
+    }
+    out_ << o.dump() << "\n";
   } else if (name == "background") {
     session_.queue(InputEvent{T::background});
   } else if (name == "goto") {

@@ -1,11 +1,13 @@
 #include "app/session.h"
 
 #include "app/scenes.h"
+#include "engine/view.h"
 #include "platform/asset_loader.h"
 #include "platform/platform_factory.h"
 #include "platform/sdl_canvas.h"
 #include "platform/sdl_window.h"
 #include "state/game.h"
+#include "widgets/focus.h"
 
 #include <fmt/format.h>
 
@@ -27,15 +29,6 @@ fs::path make_temp_dir() {
   return tmpl;
 }
 
-const char* key_name(engine::Key k) {
-  switch (k) {
-    case engine::Key::back: return "back";
-    case engine::Key::ctrl: return "ctrl";
-    case engine::Key::t: return "t";
-    case engine::Key::p: return "p";
-  }
-  return "back";
-}
 
 long long now_ns() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -62,8 +55,10 @@ std::variant<std::unique_ptr<Session>, std::string> Session::create(const Option
     if (!s->window_)
       return fmt::format("cannot open a window ({}). To run without a display, add --headless.", error);
     renderer = s->window_->renderer();
-    view_h = 720;
-    view_w = s->window_->view_width_for(view_h);
+    const auto [ow, oh] = s->window_->output_size();
+    const engine::ViewSize v = engine::view_for_display(ow, oh);
+    view_w = v.w;
+    view_h = v.h;
   } else if (pixels) {
     s->software_ = std::make_unique<platform::SoftwareTarget>(view_w, view_h);
     if (!s->software_->ok()) return "cannot create the software drawing surface";
@@ -95,6 +90,7 @@ std::variant<std::unique_ptr<Session>, std::string> Session::create(const Option
       engine::Platform{*s->canvas_, *s->audio_, *s->services_, *s->achievements_, *s->storage_, *s->assets_}, seed);
   s->world_->set_view(view_w, view_h);
   s->world_->set_context(std::make_unique<game::Game>());
+  game::install_focus_ring(*s->world_);
   define_scenes(*s->world_);
   s->world_->start_scene(boot_scene());
   return s;
@@ -127,19 +123,27 @@ void Session::queue(const engine::InputEvent& e) {
 void Session::record_event(const engine::InputEvent& e) {
   if (options_.record.empty()) return;
   using T = engine::InputEvent::Type;
-  const long long f = world_->frame_count();
-  if (f > last_recorded_frame_) {
-    record_text_ += fmt::format("frames {}\n", f - last_recorded_frame_);
-    last_recorded_frame_ = f;
-  }
+  record_event_frames();
   switch (e.type) {
     case T::touch_down: record_text_ += fmt::format("press {:.0f} {:.0f} {}\n", e.x, e.y, e.point); break;
     case T::touch_move: record_text_ += fmt::format("move {:.0f} {:.0f} {}\n", e.x, e.y, e.point); break;
     case T::touch_up: record_text_ += fmt::format("release {:.0f} {:.0f} {}\n", e.x, e.y, e.point); break;
-    case T::key_down: record_text_ += fmt::format("key {} down\n", key_name(e.key)); break;
-    case T::key_up: record_text_ += fmt::format("key {} up\n", key_name(e.key)); break;
+    case T::key_down: record_text_ += fmt::format("key {} down\n", engine::key_name(e.key)); break;
+    case T::key_up: record_text_ += fmt::format("key {} up\n", engine::key_name(e.key)); break;
+    case T::pad_down: record_text_ += fmt::format("pad {} down\n", engine::pad_name(e.pad)); break;
+    case T::pad_up: record_text_ += fmt::format("pad {} up\n", engine::pad_name(e.pad)); break;
+    case T::axis_lefty: record_text_ += fmt::format("axis lefty {}\n", e.x); break;
+    case T::wheel: record_text_ += fmt::format("wheel {}\n", e.y); break;
     case T::background: record_text_ += "background\n"; break;
     case T::tilt: break;
+  }
+}
+
+void Session::record_event_frames() {
+  const long long f = world_->frame_count();
+  if (f > last_recorded_frame_) {
+    record_text_ += fmt::format("frames {}\n", f - last_recorded_frame_);
+    last_recorded_frame_ = f;
   }
 }
 
@@ -163,9 +167,8 @@ bool Session::frame() {
     for (const auto& e : pumped.take_pending()) queue(e);
     if (p.quit) return false;
     if (p.resized) {
-      const int w = window_->view_width_for(720);
-      canvas_->set_view(w, 720);
-      world_->set_view(w, 720);
+      const auto [ow, oh] = window_->output_size();
+      resize(ow, oh);
     }
   }
   world_->frame();
@@ -179,6 +182,16 @@ bool Session::frame() {
     if (wait > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
   }
   return true;
+}
+
+void Session::resize(int display_w, int display_h) {
+  const engine::ViewSize v = engine::view_for_display(display_w, display_h);
+  if (!options_.record.empty() && (v.w != world_->view_width() || v.h != world_->view_height())) {
+    record_event_frames();
+    record_text_ += fmt::format("resize {} {}\n", display_w, display_h);
+  }
+  canvas_->set_view(v.w, v.h);
+  world_->set_view(v.w, v.h);
 }
 
 bool Session::screenshot(const std::string& path) { return canvas_ && canvas_->save_png(path); }

@@ -35,6 +35,10 @@ class Session {
   // One frame. A windowed session first pumps window events and afterwards waits for the
   // frame's time slot; returns false once the player closed the window.
   bool frame();
+  // The display (window, browser page, turned phone) became display_w x display_h pixels: the
+  // view follows the view rule and every page lays itself out again. The one entry point every
+  // platform's resize goes through, and the harness's `resize`.
+  void resize(int display_w, int display_h);
   bool screenshot(const std::string& path);
   std::vector<std::string> take_urls();
   // Inputs are queued through here so --record sees them.
@@ -44,6 +48,7 @@ class Session {
   Session() = default;
   void record_event(const engine::InputEvent& e);
   void flush_record();
+  void record_event_frames();
 
   Options options_;
   std::filesystem::path temp_save_dir_;  // removed at exit

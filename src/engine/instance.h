@@ -59,6 +59,15 @@ class Instance {
   virtual void on_pressed_over(const Touch&) {}    // pressed over this instance's mask
   virtual void on_key_pressed(Key) {}
   virtual void on_key_released(Key) {}
+  virtual void on_pad_pressed(Pad) {}
+  virtual void on_pad_released(Pad) {}
+  // The left stick's vertical axis moved to v.
+  virtual void on_axis_lefty(double /*v*/) {}
+  // The mouse wheel turned by dy notches (positive away from the player).
+  virtual void on_wheel(double /*dy*/) {}
+  // The view changed size between frames; suspended instances hear it too, so a page under
+  // another one is laid out again before it comes back.
+  virtual void on_view_resize() {}
   virtual void on_background() {}  // the program went to the background
   virtual void on_collision(Instance& /*other*/) {}
   // The instance's box left the view after having been inside it.

@@ -90,6 +90,7 @@ void World::frame() {
   run_timers();
   run_input();
   run_steps();
+  for (auto& h : hooks_) h->after_step(*this);
   run_motion();
   run_collisions();
   run_view_checks();
@@ -124,9 +125,26 @@ void World::run_timers() {
   }
 }
 
+namespace {
+bool t_moved(const Touch& t, const InputEvent& e) { return t.x != e.x || t.y != e.y; }
+}  // namespace
+
+void World::set_view(int w, int h) {
+  if (w == view_w_ && h == view_h_) return;
+  view_w_ = w;
+  view_h_ = h;
+  const size_t n = instances_.size();
+  for (size_t k = 0; k < n && k < instances_.size(); ++k)
+    if (!instances_[k]->removed_) instances_[k]->on_view_resize();
+  for (auto& h : hooks_) h->on_view_resize(*this);
+}
+
 void World::run_input() {
   for (const InputEvent& e : input_.take_pending()) {
     using T = InputEvent::Type;
+    bool used = false;
+    for (auto& h : hooks_) used = h->on_input(*this, e) || used;
+    if (used) continue;
     const size_t n = instances_.size();
     auto each = [&](auto&& fn) {
       for (size_t k = 0; k < n && k < instances_.size(); ++k) {
@@ -136,6 +154,7 @@ void World::run_input() {
     };
     switch (e.type) {
       case T::touch_down: {
+        input_.set_last_device(Device::pointer);
         Touch& t = input_.touch(e.point);
         t.down = t.pressed = true;
         t.x = t.press_x = e.x;
@@ -148,6 +167,8 @@ void World::run_input() {
         break;
       }
       case T::touch_move: {
+        // A mouse that only moved is the player taking the pointer again.
+        if (t_moved(input_.touch(e.point), e)) input_.set_last_device(Device::pointer);
         Touch& t = input_.touch(e.point);
         t.x = e.x;
         t.y = e.y;
@@ -167,12 +188,38 @@ void World::run_input() {
         break;
       }
       case T::key_down:
-        input_.set_key(e.key, true);
-        each([&](Instance& i) { i.on_key_pressed(e.key); });
+      case T::key_up: {
+        const bool down = e.type == T::key_down;
+        input_.set_key(e.key, down);
+        input_.set_last_device(Device::keyboard);
+        each([&](Instance& i) { down ? i.on_key_pressed(e.key) : i.on_key_released(e.key); });
+        // Escape and Backspace are the desktop's back key.
+        if (e.key == Key::escape || e.key == Key::backspace) {
+          input_.set_key(Key::back, down);
+          each([&](Instance& i) { down ? i.on_key_pressed(Key::back) : i.on_key_released(Key::back); });
+        }
         break;
-      case T::key_up:
-        input_.set_key(e.key, false);
-        each([&](Instance& i) { i.on_key_released(e.key); });
+      }
+      case T::pad_down:
+      case T::pad_up: {
+        const bool down = e.type == T::pad_down;
+        input_.set_pad(e.pad, down);
+        input_.set_last_device(Device::pad);
+        each([&](Instance& i) { down ? i.on_pad_pressed(e.pad) : i.on_pad_released(e.pad); });
+        // The pad's B is the back key.
+        if (e.pad == Pad::b) {
+          input_.set_key(Key::back, down);
+          each([&](Instance& i) { down ? i.on_key_pressed(Key::back) : i.on_key_released(Key::back); });
+        }
+        break;
+      }
+      case T::axis_lefty:
+        input_.set_axis_lefty(e.x);
+        input_.set_last_device(Device::pad);
+        each([&](Instance& i) { i.on_axis_lefty(e.x); });
+        break;
+      case T::wheel:
+        each([&](Instance& i) { i.on_wheel(e.y); });
         break;
       case T::background:
         each([&](Instance& i) { i.on_background(); });
@@ -315,6 +362,7 @@ void World::run_draw() {
     Instance& i = *instances_[k];
     if (!i.removed_ && !i.suspended_ && i.visible) i.on_draw_screen(c);
   }
+  for (auto& h : hooks_) h->draw(*this, c);
   c.end_frame();
 }
 

@@ -34,6 +34,21 @@ class GameContext {
   virtual ~GameContext() = default;
 };
 
+class World;
+
+// Something of the game that is no instance but takes part in every frame (the keyboard focus
+// ring): it sees each input event before the instances do, runs after the step phase and draws
+// over everything. Hooks create no instances of their own, so instance ids stay as they were.
+class WorldHook {
+ public:
+  virtual ~WorldHook() = default;
+  // True when the event was used up and the instances are not to hear it.
+  virtual bool on_input(World&, const InputEvent&) { return false; }
+  virtual void after_step(World&) {}
+  virtual void draw(World&, Canvas&) {}
+  virtual void on_view_resize(World&) {}
+};
+
 struct Platform {
   Canvas& canvas;
   Audio& audio;
@@ -124,10 +139,8 @@ class World {
 
   int view_width() const { return view_w_; }
   int view_height() const { return view_h_; }
-  void set_view(int w, int h) {
-    view_w_ = w;
-    view_h_ = h;
-  }
+  // Between frames; a change of size tells every instance (on_view_resize).
+  void set_view(int w, int h);
 
   Random& random() { return random_; }
   Particles& particles() { return particles_; }
@@ -140,6 +153,14 @@ class World {
   AchievementsService& achievements() { return platform_.achievements; }
   IniStorage& storage() { return platform_.storage; }
   const Assets& assets() const { return platform_.assets; }
+
+  void add_hook(std::unique_ptr<WorldHook> h) { hooks_.push_back(std::move(h)); }
+  template <class T>
+  T* hook() const {
+    for (auto& h : hooks_)
+      if (auto* t = dynamic_cast<T*>(h.get())) return t;
+    return nullptr;
+  }
 
   void set_context(std::unique_ptr<GameContext> c) { context_ = std::move(c); }
   GameContext* context() const { return context_.get(); }
@@ -192,6 +213,7 @@ class World {
   bool render_ = true;
   int view_w_ = 1280, view_h_ = 720;
   std::unique_ptr<GameContext> context_;
+  std::vector<std::unique_ptr<WorldHook>> hooks_;
 };
 
 }  // namespace engine

@@ -60,11 +60,10 @@ SdlWindow::~SdlWindow() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-int SdlWindow::view_width_for(int view_height) const {
+std::pair<int, int> SdlWindow::output_size() const {
   int w = 1280, h = 720;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  if (h <= 0) return view_height * 16 / 9;
-  return static_cast<int>(std::lround(static_cast<double>(view_height) * w / h));
+  return {w, h};
 }
 
 void SdlWindow::toggle_fullscreen() {

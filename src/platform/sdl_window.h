@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -24,8 +25,8 @@ class SdlWindow {
   ~SdlWindow();
 
   SDL_Renderer* renderer() const { return renderer_; }
-  // The view width that fills the window at a view height of 720.
-  int view_width_for(int view_height) const;
+  // The renderer's output in pixels.
+  std::pair<int, int> output_size() const;
 
   struct Pumped {
     bool quit = false;

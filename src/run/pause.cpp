@@ -105,6 +105,16 @@ void button_pause::on_key_released(engine::Key k) {
   if (k == engine::Key::back && state(*this).previous_pages.empty()) press();
 }
 
+// P (outside debug runs, where releasing it drops a pickup) and the pad's Start pause and
+// resume, as the button does; a page over the pause menu keeps them from resuming under it.
+void button_pause::on_key_pressed(engine::Key k) {
+  if (k == engine::Key::p && !world().services().debug_run()) press();
+}
+
+void button_pause::on_pad_pressed(engine::Pad p) {
+  if (p == engine::Pad::start) press();
+}
+
 void button_pause::on_background() {
   if (state(*this).health > 0 && !paused && !snapshot_pending() && !can_create) press();
 }

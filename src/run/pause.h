@@ -36,7 +36,11 @@ class button_pause : public ui_widget {
   void on_draw(engine::Canvas& c) override;
   void on_draw_end(engine::Canvas& c) override;
   void on_key_released(engine::Key k) override;
+  void on_key_pressed(engine::Key k) override;
+  void on_pad_pressed(engine::Pad p) override;
   void on_background() override;
+  // P, Start and the back key pause; the ring never rests on the button.
+  bool focus_target(int, focus_box&) const override { return false; }
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 

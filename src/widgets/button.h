@@ -37,6 +37,7 @@ class button : public ui_widget {
   void on_draw(engine::Canvas& c) override;
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
+  int focus_priority(int) const override { return action == go_back_action ? -1 : 0; }
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@ class button_med_back : public ui_widget {
   void press() override;
   void on_draw(engine::Canvas& c) override;
   void fields(engine::Fields& f) override;
+  int focus_priority(int) const override { return -1; }
 };
 
 class button_med_buy_tokens : public ui_widget {

@@ -107,6 +107,8 @@ class msg_button : public ui_widget {
   void press() override;
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
+  // NO (or a notice's only button) is the safe answer the ring starts on.
+  int focus_priority(int) const override { return type == close ? 2 : 1; }
 };
 
 // The usual question: `text`, YES doing `yes` and NO closing it. `details` sets what YES needs

@@ -15,6 +15,14 @@ bool ui_widget::hit(double px, double py) const {
   return std::abs(px - x) * 2 < hit_width && std::abs(py - y) * 2 < hit_height;
 }
 
+bool ui_widget::focus_target(int, focus_box& box) const {
+  if (disabled) return false;
+  if (sprite && bbox(box.l, box.t, box.r, box.b)) return true;
+  if (hit_width <= 0 || hit_height <= 0) return false;
+  box = {x - hit_width / 2, y - hit_height / 2, x + hit_width / 2, y + hit_height / 2};
+  return true;
+}
+
 void ui_widget::fields(engine::Fields& f) { f("disabled", disabled); }
 
 void set_disabled(engine::World& world, const std::vector<std::string>& kinds, bool disabled) {

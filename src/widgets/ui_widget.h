@@ -6,15 +6,20 @@
 #pragma once
 
 #include "engine/instance.h"
+#include "widgets/focus.h"
 
 #include <string>
 #include <vector>
 
 namespace game {
 
-class ui_widget : public engine::Instance {
+class ui_widget : public engine::Instance, public focusable {
  public:
   int disabled = 1;
+
+  // The widget takes the focus while enabled; its box is the image's (or the hit box).
+  bool focus_target(int i, focus_box& box) const override;
+  void focus_press(int) override { press(); }
 
   // What a press does; a disabled widget ignores it without sound.
   virtual void press() {}

@@ -1,0 +1,238 @@
+#include "widgets/focus.h"
+
+#include "engine/canvas.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+constexpr int ring_color = 65535;  // yellow
+constexpr double stick_zone = 0.5;
+
+struct target {
+  engine::Instance* owner = nullptr;
+  focusable* f = nullptr;
+  int index = 0;
+  focus_box box;
+};
+
+bool on_screen(const engine::World& w, const focus_box& b) {
+  return b.r > 0 && b.l < w.view_width() && b.b > 0 && b.t < w.view_height();
+}
+
+std::vector<target> targets(engine::World& w) {
+  std::vector<target> out;
+  for (engine::Instance* i : w.all_instances()) {
+    if (i->removed() || i->suspended() || !i->visible) continue;
+    auto* f = dynamic_cast<focusable*>(i);
+    if (!f) continue;
+    for (int k = 0, n = f->focus_count(); k < n; ++k) {
+      focus_box b;
+      if (f->focus_target(k, b) && on_screen(w, b)) out.push_back({i, f, k, b});
+    }
+  }
+  return out;
+}
+
+class focus_ring final : public engine::WorldHook {
+ public:
+  bool on_input(engine::World& w, const engine::InputEvent& e) override {
+    using T = engine::InputEvent::Type;
+    using engine::Key;
+    using engine::Pad;
+    switch (e.type) {
+      case T::touch_down: shown_ = false; return false;
+      case T::touch_move: {
+        const engine::Touch& t = w.input().touch(e.point);
+        if (t.x != e.x || t.y != e.y) shown_ = false;
+        return false;
+      }
+      case T::key_down:
+        switch (e.key) {
+          case Key::up: case Key::w: return arrow(w, 0, -1);
+          case Key::down: case Key::s: return arrow(w, 0, 1);
+          case Key::left: return arrow(w, -1, 0);
+          case Key::right: return arrow(w, 1, 0);
+          case Key::enter: case Key::space: return press(w);
+          default: return false;
+        }
+      case T::pad_down:
+        switch (e.pad) {
+          case Pad::dpad_up: return arrow(w, 0, -1);
+          case Pad::dpad_down: return arrow(w, 0, 1);
+          case Pad::dpad_left: return arrow(w, -1, 0);
+          case Pad::dpad_right: return arrow(w, 1, 0);
+          case Pad::a: return press(w);
+          default: return false;
+        }
+      case T::axis_lefty: {
+        // The stick moves the ring once each time it leaves the middle.
+        const int zone = e.x <= -stick_zone ? -1 : e.x >= stick_zone ? 1 : 0;
+        const int was = stick_;
+        stick_ = zone;
+        if (zone == 0 || zone == was) return false;
+        return arrow(w, 0, zone);
+      }
+      default: return false;
+    }
+  }
+
+  void after_step(engine::World& w) override {
+    if (!shown_) return;
+    auto all = targets(w);
+    if (!find(all)) pick_default(all);
+  }
+
+  void on_view_resize(engine::World& w) override {
+    if (auto* t = current(w)) t->f->focus_reveal(t->index);
+  }
+
+  void draw(engine::World& w, engine::Canvas& c) override {
+    if (shown_) {
+      auto all = targets(w);
+      if (const target* t = find(all)) {
+        const focus_box& b = t->box;
+        for (int k = 0; k < 4; ++k)
+          c.rectangle(b.l - 4 - k, b.t - 4 - k, b.r + 4 + k, b.b + 4 + k, ring_color, 1, true);
+      }
+      return;
+    }
+    // Hover: the mouse over a control lights it up while the pointer is what the player uses.
+    if (w.input().last_device() != engine::Device::pointer) return;
+    const engine::Touch& m = w.input().touch(0);
+    if (m.down) return;
+    for (const target& t : targets(w)) {
+      if (!t.f->hover_shown(t.index)) continue;
+      const focus_box& b = t.box;
+      if (m.x < b.l || m.x > b.r || m.y < b.t || m.y > b.b) continue;
+      if (t.owner->sprite && t.owner->contains_point(m.x, m.y) && t.f->focus_count() == 1) {
+        const double alpha = t.owner->image_alpha;
+        c.set_blend(engine::Blend::additive);
+        t.owner->image_alpha = 0.3;
+        t.owner->draw_self(c);
+        t.owner->image_alpha = alpha;
+        c.set_blend(engine::Blend::normal);
+      } else if (!t.owner->sprite || t.f->focus_count() != 1) {
+        c.set_blend(engine::Blend::additive);
+        c.rectangle(b.l, b.t, b.r, b.b, engine::c_white, 0.15, false);
+        c.set_blend(engine::Blend::normal);
+      }
+      break;
+    }
+  }
+
+  std::optional<focused_info> info(engine::World& w) {
+    if (!shown_) return std::nullopt;
+    auto all = targets(w);
+    const target* t = find(all);
+    if (!t) return std::nullopt;
+    return focused_info{t->owner->kind_name(), t->owner->id(), t->box.cx(), t->box.cy()};
+  }
+
+ private:
+  const target* find(const std::vector<target>& all) const {
+    for (const target& t : all)
+      if (t.owner->id() == owner_ && t.index == index_) return &t;
+    return nullptr;
+  }
+  target* current(engine::World& w) {
+    cache_ = targets(w);
+    for (target& t : cache_)
+      if (t.owner->id() == owner_ && t.index == index_) return &t;
+    return nullptr;
+  }
+
+  void take(const target& t) {
+    owner_ = t.owner->id();
+    index_ = t.index;
+    t.f->focus_reveal(t.index);
+  }
+
+  void pick_default(const std::vector<target>& all) {
+    const target* best = nullptr;
+    int best_p = std::numeric_limits<int>::min();
+    for (const target& t : all) {
+      const int p = t.f->focus_priority(t.index);
+      if (p > best_p) {
+        best_p = p;
+        best = &t;
+      }
+    }
+    if (best) take(*best);
+    else owner_ = -1;
+  }
+
+  // The nearest control whose centre lies in the direction; one that lines up with the focused
+  // one counts as nearer than one at the same distance off to the side.
+  const target* nearest(const std::vector<target>& all, const target& from, int dx, int dy) const {
+    const target* best = nullptr;
+    double best_score = std::numeric_limits<double>::max();
+    const double fx = from.box.cx(), fy = from.box.cy();
+    for (const target& t : all) {
+      if (&t == &from) continue;
+      const double along = (t.box.cx() - fx) * dx + (t.box.cy() - fy) * dy;
+      const double off = std::abs((t.box.cx() - fx) * dy) + std::abs((t.box.cy() - fy) * dx);
+      // Within 45 degrees of the direction only: right of a column is not the row below.
+      if (along <= 1 || off > along) continue;
+      double across;
+      if (dx != 0) across = t.box.b < from.box.t ? from.box.t - t.box.b : t.box.t > from.box.b ? t.box.t - from.box.b : 0;
+      else across = t.box.r < from.box.l ? from.box.l - t.box.r : t.box.l > from.box.r ? t.box.l - from.box.r : 0;
+      const double score = along + 2 * across;
+      if (score < best_score) {
+        best_score = score;
+        best = &t;
+      }
+    }
+    return best;
+  }
+
+  bool arrow(engine::World& w, int dx, int dy) {
+    auto all = targets(w);
+    if (all.empty()) return false;
+    const target* now = find(all);
+    if (!shown_ || !now) {
+      shown_ = true;
+      if (!now) pick_default(all);
+      return true;
+    }
+    target* t = const_cast<target*>(now);
+    if (t->f->focus_arrow(t->index, dx, dy)) return true;
+    if (const target* next = nearest(all, *now, dx, dy)) take(*next);
+    return true;
+  }
+
+  bool press(engine::World& w) {
+    auto all = targets(w);
+    if (all.empty()) return false;
+    const target* now = find(all);
+    if (!shown_ || !now) {
+      shown_ = true;
+      if (!now) pick_default(all);
+      return true;
+    }
+    now->f->focus_press(now->index);
+    return true;
+  }
+
+  bool shown_ = false;
+  int owner_ = -1, index_ = 0;
+  int stick_ = 0;
+  std::vector<target> cache_;
+};
+
+}  // namespace
+
+std::optional<focused_info> focused_control(engine::World& world) {
+  if (auto* r = world.hook<focus_ring>()) return r->info(world);
+  return std::nullopt;
+}
+
+void install_focus_ring(engine::World& world) {
+  if (!world.hook<focus_ring>()) world.add_hook(std::make_unique<focus_ring>());
+}
+
+}  // namespace game
