@@ -11,6 +11,11 @@ namespace game {
 
 void card_row_page::hold_in_bounds() { offset_x = std::clamp(offset_x, -limit_x, rest_offset_x); }
 
+void card_row_page::relayout() {
+  limit_x = 42 + card_count() * card_gap - world().view_width();
+  hold_in_bounds();
+}
+
 void card_row_page::on_step() {
   if (!draggable()) return;
   auto& w = world();

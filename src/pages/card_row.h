@@ -39,6 +39,8 @@ class card_row_page : public shop_page {
   // A tap on the button of card i.
   virtual void card_tapped(int i) = 0;
   void reset_scratch();
+  // The row's right end follows the view's width; a row dragged past it comes back.
+  void relayout() override;
   // The card, its car picture and the four stat lines shared by both pages.
   void draw_card_face(engine::Canvas& c, int i, const std::string& name, int sprite, int colour, int health,
                       int agility, int slots);

@@ -72,7 +72,7 @@ bool game_start::load() {
 void game_start::set_up() {
   auto& w = world();
   auto& s = state(w);
-  const double W = w.view_width(), H = w.view_height();
+  const double H = w.view_height();
   s.bg1_x = 0;
   s.background = s.current_bg;
   change_vquality(w, s.vquality);
@@ -98,16 +98,26 @@ void game_start::set_up() {
 
   topbar_button_y = 48;
   topbar_y = 24;
-  const double free_right = (W - 1096) / 2;
-  xlogo_sprite = free_right < 77 ? 0 : 1;
-  topbar_xlogo_x = W - free_right;
-  stat_box_w = 440 + (W - 488) / 2;
 
   turn_sign = 0;
   hide = 1;
   news_xpos = 1100;
   refresh_news();
 
+  post_y = H / 2 + 128;
+  logo_y = std::round(H / 2);
+  layout();
+
+  game_started = 0;
+  set_timer(parade, 10);
+}
+
+void game_start::layout() {
+  const double W = world().view_width();
+  const double free_right = (W - 1096) / 2;
+  xlogo_sprite = free_right < 77 ? 0 : 1;
+  topbar_xlogo_x = W - free_right;
+  stat_box_w = 440 + (W - 488) / 2;
   if (W > 1050) {
     const double side = (W - 1024) * 0.33;
     logo_x = side + 256;
@@ -116,11 +126,10 @@ void game_start::set_up() {
     logo_x = 212;
     post_x = 692;
   }
-  post_y = H / 2 + 128;
-  logo_y = std::round(H / 2);
+}
 
-  game_started = 0;
-  set_timer(parade, 10);
+void game_start::on_view_resize() {
+  if (!leaving_for_intro_) layout();
 }
 
 void game_start::refresh_player() {

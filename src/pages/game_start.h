@@ -51,6 +51,7 @@ class game_start : public engine::Instance, public menu_host {
   void on_draw(engine::Canvas& c) override;
   void on_draw_end(engine::Canvas& c) override;
   void on_scene_end() override;
+  void on_view_resize() override;
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 
@@ -63,6 +64,8 @@ class game_start : public engine::Instance, public menu_host {
   // Reads the save into global_state; false when this is a first start and the intro follows.
   bool load();
   void set_up();
+  // What stands where by the view's width: the sign and its posts, the header's logo and box.
+  void layout();
   void turn_step();
 
   bool leaving_for_intro_ = false;

@@ -45,6 +45,14 @@ void button_first_car::on_touch_released(const engine::Touch& t) {
   if (t.x > x - half_w && t.x < x + half_w && t.y > y - half_h && t.y < y + half_h) press();
 }
 
+bool button_first_car::focus_target(int, focus_box& box) const {
+  if (vspeed() != 0 || timer(gone) > 0) return false;
+  const double vw = world().view_width();
+  const double half_w = fitted_width(vw) / 2, half_h = box_h * content_scale(vw) / 2;
+  box = {x - half_w, y - half_h, x + half_w, y + half_h};
+  return true;
+}
+
 void button_first_car::press() {
   auto& s = state(*this);
   s.selected_car = car_name();

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "engine/instance.h"
+#include "widgets/focus.h"
 
 namespace game {
 
-class button_first_car : public engine::Instance {
+class button_first_car : public engine::Instance, public focusable {
   VELQUORA_KIND(button_first_car)
  public:
   enum timer_id { stop = 0, gone = 1 };
@@ -23,6 +24,10 @@ class button_first_car : public engine::Instance {
 
   void press();
   const char* car_name() const;
+
+  // Takes the focus once it has dropped in, until the three fly out.
+  bool focus_target(int i, focus_box& box) const override;
+  void focus_press(int) override { press(); }
 };
 
 }  // namespace game

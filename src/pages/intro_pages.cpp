@@ -79,6 +79,14 @@ void intro::on_touch_released(const engine::Touch&) {
   }
 }
 
+void intro::on_key_pressed(engine::Key k) {
+  if (k == engine::Key::enter || k == engine::Key::space) on_touch_released(engine::Touch{});
+}
+
+void intro::on_pad_pressed(engine::Pad p) {
+  if (p == engine::Pad::a) on_touch_released(engine::Touch{});
+}
+
 void intro::on_key_released(engine::Key k) {
   if (k != engine::Key::back || !enabled || page <= 0 || finished_) return;
   if (page == choice_page) {

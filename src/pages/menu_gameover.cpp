@@ -149,6 +149,16 @@ void menu_gameover::place_controls() {
   }
 }
 
+// The right column follows the view's width; its buttons and the news badge go with it.
+void menu_gameover::on_view_resize() {
+  const double xr = column_right();
+  for (auto& h : big_buttons)
+    if (auto* i = h.get()) i->x = xr;
+  for (size_t k = 0; k < small_buttons.size(); ++k)
+    if (auto* i = small_buttons[k].get()) i->x = xr - 192 + 128.0 * static_cast<double>(k);
+  if (auto* b = badge.get()) b->x = xr;
+}
+
 void menu_gameover::on_remove() {
   for (auto& h : big_buttons)
     if (auto* i = h.get()) i->remove();

@@ -38,6 +38,7 @@ class menu_gameover : public engine::Instance, public statistics_panel {
   std::vector<engine::Handle<engine::Instance>> big_buttons, small_buttons;
 
   void on_create() override;
+  void on_view_resize() override;
   void on_remove() override;
   void on_step() override;
   void on_draw(engine::Canvas& c) override;

@@ -161,6 +161,14 @@ void menu_guide::on_touch_released(const engine::Touch&) {
   }
 }
 
+void menu_guide::on_key_pressed(engine::Key k) {
+  if (k == engine::Key::enter || k == engine::Key::space) on_touch_released(engine::Touch{});
+}
+
+void menu_guide::on_pad_pressed(engine::Pad p) {
+  if (p == engine::Pad::a) on_touch_released(engine::Touch{});
+}
+
 void menu_guide::on_key_released(engine::Key k) {
   if (k != engine::Key::back || !(enabled || page == 0)) return;
   if (page == 0) {

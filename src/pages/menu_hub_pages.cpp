@@ -31,11 +31,22 @@ void set_widget_disabled(engine::Instance& i, bool disabled) {
 
 }  // namespace
 
+namespace {
+double sign_column(double W) { return W > 1050 ? (W - 1024) * 0.66 + 768 : 692; }
+}  // namespace
+
 void menu_hub::on_create() {
-  const double W = world().view_width();
-  pos_left_sign = W > 1050 ? (W - 1024) * 0.66 + 768 : 692;
+  pos_left_sign = sign_column(world().view_width());
   build();
   set_timer(rise, 1);
+}
+
+// The hub's signs stand in one column whose place follows the view's width.
+void menu_hub::on_view_resize() {
+  const double column = sign_column(world().view_width()), dx = column - pos_left_sign;
+  pos_left_sign = column;
+  for (auto& o : objects_array)
+    if (auto* i = o.get()) i->x += dx;
 }
 
 void menu_hub::on_remove() {

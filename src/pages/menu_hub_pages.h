@@ -23,6 +23,7 @@ class menu_hub : public engine::Instance, public menu_page {
   std::vector<engine::Handle<engine::Instance>> objects_array;
 
   void on_create() override;
+  void on_view_resize() override;
   void on_remove() override;
   void on_timer(int n) override;
   void on_draw(engine::Canvas&) override {}

@@ -57,7 +57,7 @@ void menu_settings::on_create() {
     else if (type == ui_scrollbar_text_h::speed_unit) sel.value = {"mph", "km/h"};
     else if (type == ui_scrollbar_text_h::language_choice) sel.value = language_names;
     else sel.value = percentages();
-    add_object(sel, rest_y[type]);
+    add_object(sel, rest_y[type], [](double W) { return W - 304; });
     *slots[type] = &sel;
   }
   refresh();

@@ -23,6 +23,19 @@ void menu_shop_color::on_create() {
   menu_father::on_create();
   auto& w = world();
   const auto& s = state(w);
+  relayout();
+  selected_color_price = 0;
+  page = 1;
+  load_color_set();
+  add_tokens_button();
+  car_color = s.selected_color;
+  apply_car_stats(s.selected_car, *this, car_stats_looks);
+  refresh_counts();
+  disabled = 1;
+}
+
+void menu_shop_color::relayout() {
+  auto& w = world();
   const double W = w.view_width(), H = w.view_height();
   spacer_x = W / 10;
   spacer_y = H / 10;
@@ -43,14 +56,6 @@ void menu_shop_color::on_create() {
   set_name_y = 2.5 * spacer_y;
   preview_y = 4.5 * spacer_y;
   buy_row = preview_y + 2 * spacer_y;
-  selected_color_price = 0;
-  page = 1;
-  load_color_set();
-  add_tokens_button();
-  car_color = s.selected_color;
-  apply_car_stats(s.selected_car, *this, car_stats_looks);
-  refresh_counts();
-  disabled = 1;
 }
 
 void menu_shop_color::load_color_set() {

@@ -51,6 +51,7 @@ class menu_shop_color : public shop_page {
   void load_color_set();  // u0
 
  protected:
+  void relayout() override;
   std::string title() const override;
 
  private:

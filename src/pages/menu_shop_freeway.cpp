@@ -14,6 +14,7 @@
 #include "widgets/navigation.h"
 #include "widgets/ui_draw.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -35,12 +36,24 @@ constexpr double preview_depth = page_depth - 10;
 void menu_shop_freeway::on_create() {
   menu_father::on_create();
   auto& w = world();
-  const double W = w.view_width(), H = w.view_height();
   text_preview = strings(w, 84);
   text_gotit = strings(w, 30);
   text_unlock = strings(w, 31);
   text_desc = strings(w, 85);
   mrank = state(w).max_rank;
+  page = 0;
+  relayout();
+  bgs.clear();
+  for (const auto& f : freeways) bgs.push_back({f.background, 0, f.price, f.rank_letter});
+  add_tokens_button();
+  refresh_cards();
+  disabled = 1;
+}
+
+void menu_shop_freeway::relayout() {
+  const double W = world().view_width(), H = world().view_height();
+  // The page keeps showing the freeway at its first card when the number per page changes.
+  const int first = page * cards_per_page();
   wide = W > 1000 ? 1 : 0;
   wblock = W * (wide ? 0.25 : 0.33);
   arrow_l_x = wblock * 0.35;
@@ -48,12 +61,7 @@ void menu_shop_freeway::on_create() {
   center_x = W / 2;
   center_y = H / 2;
   pages = (static_cast<int>(freeways.size()) + cards_per_page() - 1) / cards_per_page();
-  page = 0;
-  bgs.clear();
-  for (const auto& f : freeways) bgs.push_back({f.background, 0, f.price, f.rank_letter});
-  add_tokens_button();
-  refresh_cards();
-  disabled = 1;
+  page = std::min(first / cards_per_page(), pages - 1);
 }
 
 void menu_shop_freeway::refresh_cards() {

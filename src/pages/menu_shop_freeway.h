@@ -61,6 +61,7 @@ class menu_shop_freeway : public shop_page {
   int position_at(int column) const;
 
  protected:
+  void relayout() override;
   std::string title() const override;
 
  private:

@@ -11,6 +11,7 @@
 #include "widgets/ui_draw.h"
 #include "pages/web_addresses.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -114,7 +115,7 @@ void button_shop_game::press() {
 
 void button_shop_game::on_draw(engine::Canvas& c) {
   if (sprite && image_index < sprite->frame_count()) {
-    c.sprite(*sprite, static_cast<int>(image_index), x, y, 1, 1, 0, engine::c_white, alpha);
+    c.sprite(*sprite, static_cast<int>(image_index), x, y, image_xscale, image_yscale, 0, engine::c_white, alpha);
     return;
   }
   draw_plate(c, x, y, shop_button_w, shop_button_h, rgb(48, 112, 208), alpha);
@@ -199,18 +200,19 @@ void menu_shop_game::on_create() {
   spacer_w = W / 4;
   spacer_h = 0.37 * H;
   activate_all = 1;
-  auto add = [&](int type, double bx, double rest_y) -> button_shop_game* {
-    auto& b = w.create<button_shop_game>(bx, offset + rest_y);
+  auto add = [&](int type, double column, double rest_y) -> button_shop_game* {
+    auto& b = w.create<button_shop_game>(column * W, offset + rest_y);
     b.type = type;
     b.image_index = type;
-    add_object(b, rest_y);
+    add_object(b, rest_y, [column](double width) { return column * width; });
     return &b;
   };
-  buycar = add(button_shop_game::dealership, W / 4, spacer_h);
-  buycolor = add(button_shop_game::paint_shop, W / 2, spacer_h);
-  buypowerups = add(button_shop_game::powerup_store, 3 * W / 4, spacer_h);
-  buyfreeways = add(button_shop_game::freeway_shop, 3 * W / 8, 2 * spacer_h);
-  buytokens = add(button_shop_game::token_page, 5 * W / 8, 2 * spacer_h);
+  buycar = add(button_shop_game::dealership, 1.0 / 4, spacer_h);
+  buycolor = add(button_shop_game::paint_shop, 1.0 / 2, spacer_h);
+  buypowerups = add(button_shop_game::powerup_store, 3.0 / 4, spacer_h);
+  buyfreeways = add(button_shop_game::freeway_shop, 3.0 / 8, 2 * spacer_h);
+  buytokens = add(button_shop_game::token_page, 5.0 / 8, 2 * spacer_h);
+  relayout();
   refresh_counts();
 }
 
@@ -229,6 +231,16 @@ void menu_shop_game::slide_out() {
   shop_page::slide_out();
   if (activate_all) world().resume_all();
   else set_timer(input_beneath, 0);  // the shop it leads to gives the input back
+}
+
+// A quarter of a 4:3 view is narrower than a picture button: there they shrink to keep a gap.
+void menu_shop_game::relayout() {
+  spacer_w = world().view_width() / 4.0;
+  for (auto& h : {buycar, buycolor, buypowerups, buyfreeways, buytokens})
+    if (auto* b = h.get(); b && b->sprite && b->sprite->width > 0) {
+      const double scale = std::min(1.0, (spacer_w - 16) / b->sprite->width);
+      b->image_xscale = b->image_yscale = scale;
+    }
 }
 
 std::string menu_shop_game::title() const { return strings(world(), 13); }
@@ -259,7 +271,7 @@ void menu_shop_tokens::on_create() {
   b.type = button_shop_game::free_panel;
   b.image_index = b.type;
   getfreetokens = &b;
-  add_object(b, 3 * spacer_h);
+  add_object(b, 3 * spacer_h, [](double W) { return 2.5 * std::round(W / 10.0); });
   refresh_counts();
   status = 0;
 }
@@ -278,7 +290,7 @@ void menu_shop_tokens::open_free_panel() {
     b.type = p.type;
     b.image_index = p.type;
     b.disabled = 0;
-    add_object(b, p.row * spacer_h);
+    add_object(b, p.row * spacer_h, [column = p.column](double W) { return column * std::round(W / 10.0); });
   }
   status = 1;
 }

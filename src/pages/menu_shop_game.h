@@ -8,6 +8,7 @@
 #include "pages/shop_page.h"
 #include "widgets/ui_widget.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -75,6 +76,7 @@ class menu_shop_game : public shop_page {
   std::string title() const override;
   bool live_balance() const override { return true; }
   bool refreshes_header() const override { return false; }
+  void relayout() override;
 };
 
 class menu_shop_tokens : public shop_page {
@@ -95,6 +97,7 @@ class menu_shop_tokens : public shop_page {
   void open_free_panel();  // u1
 
  protected:
+  void relayout() override { spacer_w = std::round(world().view_width() / 10.0); }
   bool from_above() const override { return true; }
   std::string title() const override;
 };

@@ -141,7 +141,23 @@ void menu_shop_pwrups::show_category(int category) {
   for (auto* b : w.all<button_buy_pwrup>()) b->remove();
   page = category;
   if (category != protective || arrived()) play_ui_sound(w, sound_press);
-  const double W = w.view_width();
+  const auto places = item_places(category);
+  size_t n = 0;
+  for (const auto& item : store_items) {
+    if (item.page != category) continue;
+    const auto [bx, rest_y] = places[n++];
+    auto& b = w.create<button_buy_pwrup>(bx, offset + rest_y);
+    b.pwr = item.id;
+    b.type = slot_kind(item.id);
+    b.homepage_id = this;
+    b.disabled = settled_ && !leaving() ? 0 : 1;
+    add_object(b, rest_y);
+  }
+}
+
+std::vector<std::pair<double, double>> menu_shop_pwrups::item_places(int category) const {
+  const double W = world().view_width();
+  std::vector<std::pair<double, double>> out;
   double bx = first_x, rest_y = first_row_y;
   int n = 0;
   for (const auto& item : store_items) {
@@ -151,13 +167,22 @@ void menu_shop_pwrups::show_category(int category) {
       bx = first_x;
       rest_y = second_row_y;
     }
-    auto& b = w.create<button_buy_pwrup>(bx, offset + rest_y);
-    b.pwr = item.id;
-    b.type = slot_kind(item.id);
-    b.homepage_id = this;
-    b.disabled = settled_ && !leaving() ? 0 : 1;
-    add_object(b, rest_y);
+    out.emplace_back(bx, rest_y);
     bx += item_gap;
+  }
+  return out;
+}
+
+void menu_shop_pwrups::relayout() {
+  const double W = world().view_width();
+  font = W <= 1000 ? 22 : (W <= 1270 ? 24 : 28);
+  const auto places = item_places(page);
+  size_t n = 0;
+  for (auto* b : world().all<button_buy_pwrup>()) {
+    if (n >= places.size()) break;
+    b->x = places[n].first;
+    move_object(*b, places[n].second);
+    ++n;
   }
 }
 

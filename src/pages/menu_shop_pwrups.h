@@ -7,6 +7,8 @@
 #include "widgets/ui_widget.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace game {
 
@@ -68,10 +70,13 @@ class menu_shop_pwrups : public shop_page {
   void show_category(int category);  // u1, u2, u3
 
  protected:
+  void relayout() override;
   std::string title() const override { return title_text; }
 
  private:
   bool settled_ = false;
+  // Where the store's items of a category stand (x, rest height) at the current view width.
+  std::vector<std::pair<double, double>> item_places(int category) const;
 };
 
 }  // namespace game

@@ -14,7 +14,7 @@ void shop_page::add_tokens_button() {
   auto& w = world();
   auto& b = w.create<button_med_buy_tokens>(w.view_width() - 128, offset + 59);
   tokens_button = &b;
-  add_object(b, 59);
+  add_object(b, 59, [](double W) { return W - 128; });
 }
 
 void shop_page::refresh_counts() {

@@ -211,8 +211,10 @@ void button_pause::on_timer(int n) {
       break;
     case snapshot_timer: {
       auto& c = w.canvas();
-      surf = c.surface_create(static_cast<int>(w.view_width() * snapshot_scale),
-                              static_cast<int>(w.view_height() * snapshot_scale));
+      snapshot_w = w.view_width();
+      snapshot_h = w.view_height();
+      surf = c.surface_create(static_cast<int>(snapshot_w * snapshot_scale),
+                              static_cast<int>(snapshot_h * snapshot_scale));
       if (surf >= 0) c.copy_last_frame(surf);
       can_create = 1;
       paused = 1;
@@ -259,7 +261,11 @@ void button_pause::on_draw(engine::Canvas& c) {
   if (vquality >= 2) {
     if (surf >= 0 && c.surface_exists(surf)) {
       c.set_blend(engine::Blend::normal);
-      c.surface_draw(surf, 0, 0, W / (W * snapshot_scale), H / (H * snapshot_scale));
+      // Taken at the view's size then; a view resized since is covered, centred, the picture
+      // scaled evenly rather than stretched.
+      const double sw = snapshot_w * snapshot_scale, sh = snapshot_h * snapshot_scale;
+      const double k = std::max(W / sw, H / sh);
+      c.surface_draw(surf, (W - sw * k) / 2, (H - sh * k) / 2, k, k);
     } else {
       c.rectangle(0, 0, W, H, engine::c_black, 1, false);
     }
@@ -292,33 +298,41 @@ bool button_pause::call_handler(const std::string& name) {
 void menu_pause::on_create() {
   auto& w = world();
   auto& s = state(w);
-  const double W = w.view_width(), H = w.view_height();
+  const double H = w.view_height();
   depth = 10;
   auto add = [&](engine::Instance& i) {
     i.depth = -10;
     if (auto* widget = dynamic_cast<ui_widget*>(&i)) widget->disabled = 0;
     controls.emplace_back(&i);
   };
-  auto& resume = w.create<button>(W / 2, H / 2 - 100);
+  auto& resume = w.create<button>(0, H / 2 - 100);
   resume.text = strings(w, 46);
   resume.action = button::resume_game;
   resume.image_index = 1;
   add(resume);
-  auto& help = w.create<button>(W / 2, H / 2);
+  auto& help = w.create<button>(0, H / 2);
   help.text = strings(w, 11);
   help.action = button::help;
   add(help);
   const int types[4] = {button_mini::home, button_mini::challenges, button_mini::sound_effects,
                         button_mini::music_switch};
   for (int k = 0; k < 4; ++k) {
-    auto& m = w.create<button_mini>(W / 2 - 192 + 128 * k, H / 2 + 100);
+    auto& m = w.create<button_mini>(0, H / 2 + 100);
     m.type = types[k];
     if (m.type == button_mini::sound_effects) m.show_disabled = s.soundfx == 0;
     if (m.type == button_mini::music_switch) m.show_disabled = s.music == 0;
     add(m);
   }
+  place_controls();
   for (auto* b : w.all_of_kind("back_stack")) b->resume();
   bgs_ultra(w, 0);
+}
+
+// Two signs over four small buttons, centred on the view whatever its width.
+void menu_pause::place_controls() {
+  const double W = world().view_width();
+  for (size_t k = 0; k < controls.size(); ++k)
+    if (auto* i = controls[k].get()) i->x = k < 2 ? W / 2 : W / 2 - 192 + 128.0 * static_cast<double>(k - 2);
 }
 
 void menu_pause::on_remove() {

@@ -25,6 +25,7 @@ class button_pause : public ui_widget {
   int can_create = 0;
   int disable_engine_sound = 0;
   int surf = -1;  // the snapshot surface
+  double snapshot_w = 0, snapshot_h = 0;  // the view's size when it was taken
   int animation = 1;
   int vquality = 0;
   double fade_in_step = 0, fade_out_step = 0;
@@ -71,8 +72,12 @@ class menu_pause : public engine::Instance {
 
   void on_create() override;
   void on_remove() override;
+  void on_view_resize() override { place_controls(); }
   void on_draw(engine::Canvas& c) override;
   void fields(engine::Fields& f) override;
+
+ private:
+  void place_controls();
 };
 
 // The black curtain of PLAY AGAIN: closes, clears the road, opens, restarts the run.

@@ -226,6 +226,12 @@ class focus_ring final : public engine::WorldHook {
 
 }  // namespace
 
+std::vector<focus_entry> focus_targets(engine::World& world) {
+  std::vector<focus_entry> out;
+  for (const target& t : targets(world)) out.push_back({t.owner->kind_name(), t.owner->id(), t.index, t.box});
+  return out;
+}
+
 std::optional<focused_info> focused_control(engine::World& world) {
   if (auto* r = world.hook<focus_ring>()) return r->info(world);
   return std::nullopt;

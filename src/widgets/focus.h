@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -46,6 +47,15 @@ struct focused_info {
   int id = 0;
   double x = 0, y = 0;
 };
+
+struct focus_entry {
+  std::string kind;
+  int id = 0;
+  int index = 0;
+  focus_box box;
+};
+// Every control that can take the focus now, in creation order (layout checks read it).
+std::vector<focus_entry> focus_targets(engine::World& world);
 
 // The focused control while the ring shows; nothing while it is hidden or nothing can be focused.
 std::optional<focused_info> focused_control(engine::World& world);

@@ -23,6 +23,7 @@ void menu_father::on_create() {
   back_button = &back;
   objects_array.clear();
   rest_y_.clear();
+  x_of_.clear();
   add_object(back, 59);
   animate_step = h / engine::seconds(0.5);
   size_h = h / 32 - 2;
@@ -43,13 +44,30 @@ void menu_father::on_remove() {
     if (auto* i = o.get()) i->remove();
   objects_array.clear();
   rest_y_.clear();
+  x_of_.clear();
 }
 
-void menu_father::add_object(engine::Instance& object, double rest_y) {
+void menu_father::on_view_resize() {
+  const double W = world().view_width();
+  for (size_t k = 0; k < objects_array.size(); ++k)
+    if (auto* i = objects_array[k].get(); i && x_of_[k]) i->x = x_of_[k](W);
+  relayout();
+}
+
+void menu_father::add_object(engine::Instance& object, double rest_y, std::function<double(double)> x_of) {
   objects_array.emplace_back(&object);
   rest_y_.push_back(rest_y);
+  x_of_.push_back(std::move(x_of));
   object.depth = std::min(object.depth, depth - 1);
   object.y = offset + rest_y;
+}
+
+void menu_father::move_object(engine::Instance& object, double rest_y) {
+  for (size_t k = 0; k < objects_array.size(); ++k)
+    if (objects_array[k].get() == &object) {
+      rest_y_[k] = rest_y;
+      object.y = offset + rest_y;
+    }
 }
 
 void menu_father::place_objects() {

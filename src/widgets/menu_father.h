@@ -12,6 +12,7 @@
 #include "engine/instance.h"
 #include "widgets/contracts.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,12 @@ class menu_father : public engine::Instance, public menu_page {
   bool call_handler(const std::string& name) override;
 
   // Appends a widget the page owns; it slides with the page and stands at rest_y when arrived.
-  void add_object(engine::Instance& object, double rest_y);
+  // x_of gives its x for a view width, for widgets placed by the width: a change of the view's
+  // size moves them there.
+  void add_object(engine::Instance& object, double rest_y, std::function<double(double)> x_of = {});
+  // A change of the view's size: widgets go where their x_of puts them, then the page's own
+  // layout (relayout) runs.
+  void on_view_resize() override;
   bool arrived() const { return offset == 0 && timer(slide_in_step) <= 0; }
   bool leaving() const { return leaving_; }
 
@@ -60,6 +66,10 @@ class menu_father : public engine::Instance, public menu_page {
   virtual int shown_tokens() const;
   // Pages whose content reaches down to the bottom border leave the lower separator out.
   virtual bool lower_separator() const { return true; }
+  // What a page derived from the view's width besides its widgets' x.
+  virtual void relayout() {}
+  // A new rest height for a widget the page owns.
+  void move_object(engine::Instance& object, double rest_y);
   // Draws the panel, title, separators and borders shifted by offset, and the status row.
   void draw_page_frame(engine::Canvas& c);
 
@@ -67,6 +77,7 @@ class menu_father : public engine::Instance, public menu_page {
   void place_objects();
   void switch_input_beneath(bool enabled);
   std::vector<double> rest_y_;
+  std::vector<std::function<double(double)>> x_of_;
   bool leaving_ = false;
 };
 

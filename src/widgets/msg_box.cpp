@@ -17,6 +17,7 @@
 #include "widgets/ui_draw.h"
 #include "pages/web_addresses.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -50,23 +51,11 @@ void enable_all_buttons(engine::World& w, bool enabled) {
 
 void msg_box::on_create() {
   auto& w = world();
-  const double W = w.view_width(), H = w.view_height();
+  const double H = w.view_height();
   vquality = state(w).vquality;
   font = 4;
   depth = box_depth;
-  size_w = 32 * std::round(0.8 * W / 32);
-  size_h = 32 * std::round(0.7 * H / 32);
-  rap_w = size_w / 32 - 2;
-  rap_h = size_h / 32 - 2;
-  side_l = (W - size_w) / 2;
-  side_r = side_l + size_w;
-  side_t = (H - size_h) / 2;
-  side_b = side_t + size_h;
-  text_offset_x = W / 2;
-  text_offset_y = H / 2 - 0.2 * size_h;
-  post_pos_x1 = 0.3 * W;
-  post_pos_x2 = 0.7 * W;
-  post_pos_y = H - 32;
+  layout();
   const int slide = engine::seconds(0.25);
   if (animated()) {
     set_timer(snapshot, 1);
@@ -80,6 +69,31 @@ void msg_box::on_create() {
     ReadyToDraw = 1;
     main_offset = 0;
   }
+}
+
+void msg_box::layout() {
+  const double W = world().view_width(), H = world().view_height();
+  size_w = 32 * std::round(0.8 * W / 32);
+  size_h = 32 * std::round(0.7 * H / 32);
+  rap_w = size_w / 32 - 2;
+  rap_h = size_h / 32 - 2;
+  side_l = (W - size_w) / 2;
+  side_r = side_l + size_w;
+  side_t = (H - size_h) / 2;
+  side_b = side_t + size_h;
+  text_offset_x = W / 2;
+  text_offset_y = H / 2 - 0.2 * size_h;
+  post_pos_x1 = 0.3 * W;
+  post_pos_x2 = 0.7 * W;
+  post_pos_y = H - 32;
+}
+
+// The box and its answers stay centred on a view that changed width.
+void msg_box::on_view_resize() {
+  layout();
+  const double W = world().view_width();
+  if (auto* b = btn2.get()) b->x = W / 2 + 160;
+  if (auto* b = btn1.get()) b->x = type == 2 ? W / 2 - 160 : W / 2;
 }
 
 void msg_box::suspend_beneath() {
@@ -135,6 +149,7 @@ void msg_box::on_timer(int n) {
   switch (n) {
     case snapshot: {
       auto& c = w.canvas();
+      snapshot_w = w.view_width();
       surf = c.surface_create(w.view_width() / 2, w.view_height() / 2);
       c.surface_target(surf);
       c.surface_clear(engine::c_black, 0);
@@ -211,7 +226,11 @@ void msg_box::on_draw(engine::Canvas& c) {
   auto& w = world();
   const double W = w.view_width(), H = w.view_height(), o = main_offset;
   if (animated()) {
-    if (surf >= 0 && c.surface_exists(surf)) c.surface_draw(surf, 0, 0, 2, 2);
+    if (surf >= 0 && c.surface_exists(surf)) {
+      // Taken at the view's width then: a wider view since is covered, centred.
+      const double k = std::max(2.0, 2.0 * w.view_width() / std::max(1.0, snapshot_w));
+      c.surface_draw(surf, (w.view_width() - snapshot_w / 2 * k) / 2, (w.view_height() - w.view_height() / 2.0 * k) / 2, k, k);
+    }
     else c.rectangle(0, 0, W, H, engine::c_black, 1, false);
     c.rectangle(0, 0, W, H, engine::c_black, bg_alpha, false);
   } else {

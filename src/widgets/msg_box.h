@@ -39,6 +39,7 @@ class msg_box : public engine::Instance {
   // Its own.
   int vquality = 0;
   int surf = -1;
+  double snapshot_w = 0;  // the view's width when the snapshot was taken
   int ReadyToDraw = 0;
   int font = 4;
   double size_w = 0, size_h = 0;
@@ -52,6 +53,7 @@ class msg_box : public engine::Instance {
 
   void on_create() override;
   void on_remove() override;
+  void on_view_resize() override;
   void on_timer(int n) override;
   void on_draw(engine::Canvas& c) override;
   void on_touch_released(const engine::Touch& t) override;
@@ -65,6 +67,7 @@ class msg_box : public engine::Instance {
 
  private:
   void place_buttons();
+  void layout();
   bool draw_board_art(engine::World& w, engine::Canvas& c, double l, double t) const;
   // Everything but the box, its buttons and the achievement pop-ups.
   void suspend_beneath();

@@ -73,7 +73,14 @@ TEST(Harness, bad_lines_stop_with_their_line_number_and_exit_2) {
       {"goto nowhere_scene\n", "script:1: unknown scene"},
       {"frames 1\ninstances no_such_kind\n", "script:2: unknown kind no_such_kind"},
       {"set no_such_field 3\n", "script:1: global_state has no field no_such_field"},
-      {"key space\n", "script:1: unknown key"},
+      {"key f9\n", "script:1: unknown key"},
+      {"pad z\n", "script:1: unknown pad button"},
+      {"pad a sideways\n", "script:1: pad button state must be down or up"},
+      {"axis leftx 0.5\n", "script:1: unknown axis"},
+      {"axis lefty 1.5\n", "script:1: axis value must be a number from -1 to 1"},
+      {"wheel up\n", "script:1: wheel needs"},
+      {"resize 0 720\n", "script:1: resize needs"},
+      {"focus now\n", "script:1: focus takes 0 arguments"},
       {"spawn demo_car 10 10 lane=\"x\"\n", "script:1: bad value for lane"},
   };
   for (const auto& c : cases) {
