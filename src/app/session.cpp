@@ -172,6 +172,9 @@ bool Session::frame() {
     }
   }
   world_->frame();
+  // A run driven by keys or a pad hides the cursor; the mouse moving brings it back.
+  if (window_)
+    window_->show_cursor(!(world_->scene() == "run_scene" && world_->input().last_device() != engine::Device::pointer));
   if (services_->quit_requested()) return false;
   if (window_) {
     constexpr long long slot = 1000000000LL / engine::F;

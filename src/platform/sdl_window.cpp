@@ -66,6 +66,12 @@ std::pair<int, int> SdlWindow::output_size() const {
   return {w, h};
 }
 
+void SdlWindow::show_cursor(bool shown) {
+  if (shown == cursor_shown_) return;
+  cursor_shown_ = shown;
+  SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
 void SdlWindow::toggle_fullscreen() {
   fullscreen_ = !fullscreen_;
   SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

@@ -36,6 +36,8 @@ class SdlWindow {
   // "went to the background" notice.
   Pumped pump(engine::Input& input, const SdlCanvas& canvas);
   void toggle_fullscreen();
+  // Shows or hides the mouse cursor over the window (asks SDL only on a change).
+  void show_cursor(bool shown);
 
  private:
   SdlWindow() = default;
@@ -43,6 +45,7 @@ class SdlWindow {
   SDL_Renderer* renderer_ = nullptr;
   bool fullscreen_ = false;
   bool background_sent_ = false;
+  bool cursor_shown_ = true;
 };
 
 // A software renderer drawing into a memory surface: headless runs with real pixels.

@@ -100,6 +100,47 @@ void button_pwrup::on_step() {
   }
 }
 
+int button_pwrup::rank_from_bottom() const {
+  int rank = 1;
+  for (auto* other : world().all<button_pwrup>())
+    if (other != this && other->animation != -1 && (other->y > y || (other->y == y && other->id() < id()))) ++rank;
+  return rank;
+}
+
+void button_pwrup::key_release(bool discard) {
+  if (empty || device_active) return;
+  saved_mouse_x = x;
+  move = discard ? discard_drag + 1 : 0;
+  release_slot();
+}
+
+void button_pwrup::on_key_pressed(engine::Key k) {
+  int slot = 0;
+  switch (k) {
+    case engine::Key::k1: slot = 1; break;
+    case engine::Key::k2: slot = 2; break;
+    case engine::Key::k3: slot = 3; break;
+    case engine::Key::k4: slot = 4; break;
+    default: return;
+  }
+  if (slot == rank_from_bottom()) key_release(world().input().key_down(engine::Key::shift));
+}
+
+void button_pwrup::on_pad_pressed(engine::Pad p) {
+  int slot = 0;
+  switch (p) {
+    case engine::Pad::x: slot = 1; break;
+    case engine::Pad::y: slot = 2; break;
+    case engine::Pad::leftshoulder: slot = 3; break;
+    case engine::Pad::rightshoulder: slot = 4; break;
+    case engine::Pad::back:
+      if (predefined == 1) key_release(true);
+      return;
+    default: return;
+  }
+  if (slot == rank_from_bottom()) key_release(false);
+}
+
 void button_pwrup::release_slot() {
   if (!empty && !disabled && saved_mouse_x != 0 && alpha == 1) {
     if (move > discard_drag) {

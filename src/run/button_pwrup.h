@@ -36,6 +36,11 @@ class button_pwrup : public engine::Instance {
   void on_draw(engine::Canvas&) override {}
   void on_draw_end(engine::Canvas& c) override;
   void on_scene_end() override { remove(); }
+  // 1-4 (and the pad's X, Y, left and right shoulder) fire the slots counted from the bottom;
+  // with Shift held they throw that slot's power-up away, and the pad's Back throws away the
+  // preset one: what a tap and a drag to the left do.
+  void on_key_pressed(engine::Key k) override;
+  void on_pad_pressed(engine::Pad p) override;
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 
@@ -54,6 +59,10 @@ class button_pwrup : public engine::Instance {
   void empty_now();
   void random_powerup();
   void slide();
+  // This slot's place counted from the bottom, 1 for the lowest.
+  int rank_from_bottom() const;
+  // A key's tap or drag: lifted at once, a drag of discard_drag + 1 px when throwing away.
+  void key_release(bool discard);
 };
 
 }  // namespace game

@@ -127,6 +127,7 @@ void player_car::on_step() {
     if (x >= player_x) {
       x = player_x;
       start = 0;
+      drive_in_ended_ = true;
       for (button_pause* b : w.all<button_pause>()) b->disabled = 0;
     }
   }
@@ -146,13 +147,19 @@ void player_car::steer_input() {
   if (!device_active)
     for (int p = 0; p < engine::touch_points; ++p) {
       const engine::Touch& t = in.touch(p);
-      if (t.pressed && t.press_x > touch_split) {
+      if ((t.pressed || (drive_in_ended_ && t.down)) && t.press_x > touch_split) {
         device_active = 1;
         device_current = p;
         break;
       }
     }
-  if (!device_active) return;
+  drive_in_ended_ = false;
+  if (!device_active) {
+    steer_by_keys();
+    return;
+  }
+  // A real finger takes over from the keys' virtual one.
+  key_lane = -1;
   const engine::Touch& t = in.touch(device_current);
   finger_x = t.x;
   finger_y = t.y;
@@ -161,6 +168,84 @@ void player_car::steer_input() {
     device_active = 0;
     if (turning && spin == 0) set_timer(straighten_timer, 1);
   }
+}
+
+namespace {
+constexpr double stick_dead_zone = 0.5;
+// Off the road band's ends, so the car's x line is never what the virtual finger tests.
+constexpr double key_finger_x = player_x + 400;
+}  // namespace
+
+int player_car::held_direction() const {
+  const auto& in = world().input();
+  using engine::Key;
+  using engine::Pad;
+  const bool up = in.key_down(Key::up) || in.key_down(Key::w) || in.pad_down(Pad::dpad_up) ||
+                  in.axis_lefty() <= -stick_dead_zone;
+  const bool down = in.key_down(Key::down) || in.key_down(Key::s) || in.pad_down(Pad::dpad_down) ||
+                    in.axis_lefty() >= stick_dead_zone;
+  return up == down ? 0 : (up ? -1 : 1);
+}
+
+void player_car::key_step(int direction) {
+  if (start || game_over) return;
+  int from = key_lane;
+  if (from < 0) {
+    from = 0;
+    for (int k = 1; k < 4; ++k)
+      if (std::fabs(lanes[k] - y) < std::fabs(lanes[from] - y)) from = k;
+  }
+  key_lane = std::clamp(from + direction, 0, 3);
+  key_direction = direction;
+  key_finger_frames = 0;
+  key_finger_limit = static_cast<int>(std::ceil(std::fabs(lanes[key_lane] - y) / std::max(1, max_speed))) + 1;
+}
+
+void player_car::on_key_pressed(engine::Key k) {
+  if (k == engine::Key::up || k == engine::Key::w) key_step(-1);
+  else if (k == engine::Key::down || k == engine::Key::s) key_step(1);
+}
+
+void player_car::on_pad_pressed(engine::Pad p) {
+  if (p == engine::Pad::dpad_up) key_step(-1);
+  else if (p == engine::Pad::dpad_down) key_step(1);
+}
+
+// The stick steps a lane when it leaves the dead zone, then repeats as a held key does.
+void player_car::on_axis_lefty(double v) {
+  const int zone = v <= -stick_dead_zone ? -1 : v >= stick_dead_zone ? 1 : 0;
+  if (zone != 0 && zone != stick_zone_) key_step(zone);
+  stick_zone_ = zone;
+}
+
+// The virtual finger rests on the target lane's centre while the key is held and until the car
+// is there; let go early, it stays down at most as long as reaching that lane takes, so a press
+// under the drunk power-up's inverted controls moves the car as far the other way, as a touch
+// held as long would.
+bool player_car::steer_by_keys() {
+  if (key_lane < 0) return false;
+  const int held = held_direction();
+  // Arrived with the key still held: the finger goes on to the next lane, as a finger moved
+  // there the moment the car reached the last one would.
+  if (y == lanes[key_lane] && held != 0 && held == key_direction) {
+    const int next = std::clamp(key_lane + held, 0, 3);
+    if (next != key_lane) {
+      key_lane = next;
+      key_finger_frames = 0;
+      key_finger_limit = static_cast<int>(std::ceil(std::fabs(lanes[key_lane] - y) / std::max(1, max_speed))) + 1;
+    }
+  }
+  const bool there = y == lanes[key_lane];
+  finger_x = key_finger_x;
+  finger_y = lanes[key_lane];
+  steer();
+  ++key_finger_frames;
+  // Lifted the frame after the car got there, as a finger lifted on arrival.
+  if (held == 0 && (there || key_finger_frames >= key_finger_limit)) {
+    key_lane = -1;
+    if (turning && spin == 0) set_timer(straighten_timer, 1);
+  }
+  return true;
 }
 
 void player_car::steer() {

@@ -63,6 +63,12 @@ class player_car : public engine::Instance {
   engine::SoundHandle engine_sound = -1;
   int device_active = 0, device_current = 0;
   double finger_x = 0, finger_y = 0;
+  // Keys and the pad steer through a virtual finger held on the centre of the target lane
+  // (0..3, -1 while lifted), so every steering rule acts on them as on a real finger.
+  int key_lane = -1;
+  int key_direction = 0;      // -1 up, 1 down: the way the held key moves
+  int key_finger_frames = 0;  // frames the virtual finger has been down
+  int key_finger_limit = 0;   // frames it stays down at most once the key is let go
 
   void on_create() override;
   void on_remove() override;
@@ -70,6 +76,9 @@ class player_car : public engine::Instance {
   void on_timer(int n) override;
   void on_draw(engine::Canvas& c) override;
   void on_scene_end() override { remove(); }
+  void on_key_pressed(engine::Key k) override;
+  void on_pad_pressed(engine::Pad p) override;
+  void on_axis_lefty(double v) override;
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 
@@ -85,6 +94,9 @@ class player_car : public engine::Instance {
   void update_engine_sound();
   // u10: one steering step toward finger_x, finger_y.
   void steer();
+  // One lane up (-1) or down (1) from the lane the virtual finger holds, or from the lane
+  // nearest the car when it is lifted.
+  void key_step(int direction);
 
   // Contact with a traffic vehicle, called every frame they overlap. V is any traffic kind:
   // fields x, y, alive, collision_goup; handlers hit() and explode(). A bus pushes the car
@@ -114,6 +126,12 @@ class player_car : public engine::Instance {
  private:
   void push_from(double vx, double vy, bool vehicle_is_bus);
   bool health_left() const;
+  // The held key, D-pad or stick direction now: -1 up, 1 down, 0 none.
+  int held_direction() const;
+  bool steer_by_keys();
+  // The drive-in just ended: a finger already down steers without being pressed again.
+  bool drive_in_ended_ = false;
+  int stick_zone_ = 0;
   void sober_up_drunk();
   void steer_input();
   void roll_out();

@@ -190,3 +190,33 @@ TEST(PowerupSlots, random_power_up_never_gambles_below_speed_15) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keys and pad buttons count the slots from the bottom; Shift (or the pad's Back, for the
+// preset one) throws the power-up away as a drag does.
+TEST(PowerupSlots, number_keys_and_pad_buttons_fire_the_slots_from_the_bottom) {
+  struct Case {
+    const char* input;
+    int slot;  // index from the bottom that empties
+    bool fires;
+  } cases[] = {
+      {"key 1", 0, true},
+      {"key 2", 1, true},
+      {"pad y", 1, true},
+      {"pad leftshoulder", 2, true},
+      {"key shift down\nkey 1\nkey shift up", 0, false},
+      {"pad back", 0, false},
+  };
+  for (const auto& c : cases) {
+    test::RunFixture f(3, 21);
+    f.slots()[1]->fill(21, f.slots()[0]->type);
+    f.slots()[2]->fill(21, f.slots()[0]->type);
+    f.script(std::string("frames 60\n") + c.input + "\nframes 1\n");
+    EXPECT_EQ(f.w().count<game::pwrup_rocket>(), c.fires ? 1 : 0) << c.input;
+    f.frames(40);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(f.slots()[static_cast<size_t>(k)]->empty, k == c.slot ? 1 : 0) << c.input << " slot " << k;
+  }
+}
+
+}  // namespace
