@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -21,6 +22,8 @@ bool init_sdl(bool video, std::string& error) {
     error = SDL_GetError();
     return false;
   }
+  // A missing controller subsystem only means no pads.
+  if (video) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   IMG_Init(IMG_INIT_PNG);
   if (TTF_Init() != 0) {
     error = TTF_GetError();
@@ -56,8 +59,35 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
 }
 
 SdlWindow::~SdlWindow() {
+  for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
+}
+
+std::array<int, engine::key_count> SdlWindow::default_bindings() {
+  using engine::Key;
+  std::array<int, engine::key_count> b{};
+  auto set = [&](Key k, SDL_Keycode code) { b[static_cast<size_t>(k)] = code; };
+  set(Key::back, SDLK_AC_BACK);
+  set(Key::ctrl, SDLK_LCTRL);
+  set(Key::t, SDLK_t);
+  set(Key::p, SDLK_p);
+  set(Key::up, SDLK_UP);
+  set(Key::down, SDLK_DOWN);
+  set(Key::left, SDLK_LEFT);
+  set(Key::right, SDLK_RIGHT);
+  set(Key::w, SDLK_w);
+  set(Key::s, SDLK_s);
+  set(Key::enter, SDLK_RETURN);
+  set(Key::space, SDLK_SPACE);
+  set(Key::escape, SDLK_ESCAPE);
+  set(Key::backspace, SDLK_BACKSPACE);
+  set(Key::shift, SDLK_LSHIFT);
+  set(Key::k1, SDLK_1);
+  set(Key::k2, SDLK_2);
+  set(Key::k3, SDLK_3);
+  set(Key::k4, SDLK_4);
+  return b;
 }
 
 std::pair<int, int> SdlWindow::output_size() const {
@@ -81,14 +111,29 @@ SdlWindow::Pumped SdlWindow::pump(engine::Input& input, const SdlCanvas& canvas)
   using engine::InputEvent;
   using T = InputEvent::Type;
   Pumped out;
-  auto key_of = [](SDL_Keycode k) -> std::optional<engine::Key> {
-    switch (k) {
-      case SDLK_ESCAPE:
-      case SDLK_AC_BACK: return engine::Key::back;
-      case SDLK_LCTRL:
-      case SDLK_RCTRL: return engine::Key::ctrl;
-      case SDLK_t: return engine::Key::t;
-      case SDLK_p: return engine::Key::p;
+  auto key_of = [this](SDL_Keycode k) -> std::optional<engine::Key> {
+    if (k == SDLK_AC_BACK) return engine::Key::back;
+    if (k == SDLK_RCTRL) return engine::Key::ctrl;
+    if (k == SDLK_RSHIFT) return engine::Key::shift;
+    if (k == SDLK_KP_ENTER) return engine::Key::enter;
+    for (int i = 0; i < engine::key_count; ++i)
+      if (bindings_[static_cast<size_t>(i)] == k) return static_cast<engine::Key>(i);
+    return std::nullopt;
+  };
+  auto pad_of = [](Uint8 b) -> std::optional<engine::Pad> {
+    switch (b) {
+      case SDL_CONTROLLER_BUTTON_A: return engine::Pad::a;
+      case SDL_CONTROLLER_BUTTON_B: return engine::Pad::b;
+      case SDL_CONTROLLER_BUTTON_X: return engine::Pad::x;
+      case SDL_CONTROLLER_BUTTON_Y: return engine::Pad::y;
+      case SDL_CONTROLLER_BUTTON_START: return engine::Pad::start;
+      case SDL_CONTROLLER_BUTTON_BACK: return engine::Pad::back;
+      case SDL_CONTROLLER_BUTTON_DPAD_UP: return engine::Pad::dpad_up;
+      case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return engine::Pad::dpad_down;
+      case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return engine::Pad::dpad_left;
+      case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return engine::Pad::dpad_right;
+      case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return engine::Pad::leftshoulder;
+      case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return engine::Pad::rightshoulder;
       default: return std::nullopt;
     }
   };
@@ -119,6 +164,42 @@ SdlWindow::Pumped SdlWindow::pump(engine::Input& input, const SdlCanvas& canvas)
           double vx, vy;
           canvas.output_to_view(e.motion.x, e.motion.y, vx, vy);
           input.queue(InputEvent{T::touch_move, 0, vx, vy});
+        }
+        break;
+      case SDL_MOUSEWHEEL:
+        if (e.wheel.which != SDL_TOUCH_MOUSEID && e.wheel.y != 0) {
+          InputEvent ev{T::wheel};
+          ev.y = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+          input.queue(ev);
+        }
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) pads_.push_back(pad);
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        for (size_t k = 0; k < pads_.size(); ++k)
+          if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pads_[k])) == e.cdevice.which) {
+            SDL_GameControllerClose(pads_[k]);
+            pads_.erase(pads_.begin() + static_cast<long>(k));
+            break;
+          }
+        if (e.cdevice.which == playing_pad_) playing_pad_ = -1;
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        // The pad that last pressed a button plays; the others' sticks are ignored.
+        if (e.type == SDL_CONTROLLERBUTTONDOWN) playing_pad_ = e.cbutton.which;
+        if (auto b = pad_of(e.cbutton.button)) {
+          InputEvent ev{e.type == SDL_CONTROLLERBUTTONDOWN ? T::pad_down : T::pad_up};
+          ev.pad = *b;
+          input.queue(ev);
+        }
+        break;
+      case SDL_CONTROLLERAXISMOTION:
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY && (playing_pad_ == -1 || e.caxis.which == playing_pad_)) {
+          InputEvent ev{T::axis_lefty};
+          ev.x = std::clamp(e.caxis.value / 32767.0, -1.0, 1.0);
+          input.queue(ev);
         }
         break;
       case SDL_FINGERDOWN:

@@ -8,8 +8,11 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
+#include <array>
 
 struct SDL_Window;
+struct _SDL_GameController;
 struct SDL_Renderer;
 struct SDL_Surface;
 
@@ -19,6 +22,10 @@ class SdlCanvas;
 
 class SdlWindow {
  public:
+  // The physical key behind each of the game's keys unless the settings file says otherwise.
+  static std::array<int, engine::key_count> default_bindings();
+  // Rebinds the game's keys; keys left out keep their binding.
+  void set_bindings(const std::array<int, engine::key_count>& b) { bindings_ = b; }
   // Fails with a message (no display, no renderer); never exits the program.
   static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height, bool fullscreen,
                                          std::string& error);
@@ -46,6 +53,10 @@ class SdlWindow {
   bool fullscreen_ = false;
   bool background_sent_ = false;
   bool cursor_shown_ = true;
+  std::vector<_SDL_GameController*> pads_;
+  int playing_pad_ = -1;  // joystick instance id of the pad that pressed last
+  // The SDL key code behind each of the game's keys.
+  std::array<int, engine::key_count> bindings_ = default_bindings();
 };
 
 // A software renderer drawing into a memory surface: headless runs with real pixels.
