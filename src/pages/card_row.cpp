@@ -79,6 +79,30 @@ void card_row_page::on_touch_released(const engine::Touch& t) {
   }
 }
 
+bool card_row_page::focus_target(int i, focus_box& box) const {
+  if (disabled || leaving()) return false;
+  box = box_around(card_x(i), world().view_height() - 155, card_half, 48);
+  return true;
+}
+
+void card_row_page::focus_press(int i) {
+  if (!disabled && !leaving() && i >= 0 && i < card_count()) card_tapped(i);
+}
+
+void card_row_page::focus_reveal(int i) {
+  const double W = world().view_width(), left = std::max(tap_left(), 16.0) + card_half, right = W - 16 - card_half;
+  const double xc = card_x(i);
+  if (xc < left) offset_x += left - xc;
+  else if (xc > right) offset_x -= xc - right;
+  hold_in_bounds();
+}
+
+void card_row_page::on_wheel(double dy) {
+  if (disabled || leaving() || !draggable()) return;
+  offset_x += dy * card_gap / 2;
+  hold_in_bounds();
+}
+
 void card_row_page::reset_scratch() { car_sprite = car_price = car_new = max_speed = car_health = powerups = 0; }
 
 void card_row_page::draw_card_face(engine::Canvas& c, int i, const std::string& name, int sprite, int colour,

@@ -5,13 +5,14 @@
 #pragma once
 
 #include "pages/shop_page.h"
+#include "widgets/focus.h"
 
 #include <string>
 #include <vector>
 
 namespace game {
 
-class card_row_page : public shop_page {
+class card_row_page : public shop_page, public focusable {
  public:
   enum timer_id { clear_moved = 1 };
 
@@ -27,6 +28,15 @@ class card_row_page : public shop_page {
   void on_timer(int n) override;
   void on_touch_released(const engine::Touch& t) override;
   void fields(engine::Fields& f) override;
+
+  // Each card's button takes the focus; the row scrolls to show the focused card, and with the
+  // mouse wheel.
+  int focus_count() const override { return card_count(); }
+  bool focus_target(int i, focus_box& box) const override;
+  void focus_press(int i) override;
+  void focus_reveal(int i) override;
+  bool focus_scrolls(int) const override { return true; }
+  void on_wheel(double dy) override;
 
   static constexpr double first_centre = 160, card_gap = 272, card_half = 113, rest_offset_x = 228;
   double card_x(int i) const { return offset_x + first_centre + card_gap * i; }

@@ -250,6 +250,13 @@ void game_start::on_touch_released(const engine::Touch& t) {
   }
 }
 
+void game_start::touch_regions(std::vector<focus_box>& out) const {
+  if (disabled || leaving_for_intro_ || game_started) return;
+  out.push_back({4, 4, 92, 92});
+  const double W = world().view_width();
+  if (W > 1100) out.push_back({std::max(1100.0, topbar_xlogo_x - 170), 2, W - 2, 46});
+}
+
 void game_start::on_draw(engine::Canvas& c) {
   if (leaving_for_intro_) return;
   draw_main_menu_posts(*this, c);

@@ -9,12 +9,13 @@
 
 #include "engine/instance.h"
 #include "widgets/contracts.h"
+#include "widgets/focus.h"
 
 #include <string>
 
 namespace game {
 
-class game_start : public engine::Instance, public menu_host {
+class game_start : public engine::Instance, public menu_host, public touch_focus {
   VELQUORA_KIND(game_start)
  public:
   enum timer_id { parade = 0, run_start = 1, rating_question = 10 };
@@ -59,6 +60,12 @@ class game_start : public engine::Instance, public menu_host {
   void refresh_news() override;    // u1
 
   int face() const { return static_cast<int>(image_index); }
+  // The hub's signs come first.
+  int focus_priority(int) const override { return -1; }
+
+ protected:
+  // The details button at the top left and the maker's logo at the top right.
+  void touch_regions(std::vector<focus_box>& out) const override;
 
  private:
   // Reads the save into global_state; false when this is a first start and the intro follows.

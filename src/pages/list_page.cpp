@@ -23,7 +23,7 @@ void list_page::on_create() {
     a.father_id = id();
     a.father_name = kind_name();
     a.image_angle = up ? 90 : 270;
-    add_object(a, rest_y);
+    add_object(a, rest_y, [](double W) { return W - 99.0 + 19; });
     return a;
   };
   arrow_up = &make(1, 210);
@@ -42,6 +42,37 @@ void list_page::on_timer(int n) {
 int list_page::width_class() const {
   const int W = world().view_width();
   return W < 1000 ? 0 : (W < 1200 ? 1 : 2);
+}
+
+namespace {
+constexpr double row_step = 142;
+}  // namespace
+
+void list_page::scroll_by(double dy) {
+  const double before = offset_strings_y;
+  offset_strings_y = std::clamp(offset_strings_y + dy, lowest, 0.0);
+  gliding = 0;
+  if (offset_strings_y != before) {
+    follow_list();
+    update_arrow_alpha();
+  }
+}
+
+void list_page::on_wheel(double dy) {
+  if (disabled || leaving()) return;
+  scroll_by(dy * row_step / 2);
+}
+
+bool list_page::focus_target(int, focus_box& box) const {
+  if (disabled || leaving()) return false;
+  box = {48, offset + 120, thumb_left() - 40, offset + world().view_height() - 12};
+  return true;
+}
+
+bool list_page::focus_arrow(int, int, int dy) {
+  if (dy == 0 || (dy < 0 && offset_strings_y >= 0)) return false;
+  scroll_by(-dy * row_step);
+  return true;
 }
 
 void list_page::follow_list() {

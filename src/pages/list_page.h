@@ -6,13 +6,14 @@
 #include "engine/handle.h"
 #include "engine/world.h"
 #include "widgets/contracts.h"
+#include "widgets/focus.h"
 #include "widgets/menu_father.h"
 
 namespace game {
 
 class button_arrow;
 
-class list_page : public menu_father, public scrolled_list {
+class list_page : public menu_father, public scrolled_list, public focusable {
  public:
   double lowest = -4300;  // the list offset runs from 0 down to this
   double thumb_y = 306;
@@ -28,6 +29,14 @@ class list_page : public menu_father, public scrolled_list {
   void slide_out() override;
   void fields(engine::Fields& f) override;
 
+  // The wheel scrolls the list; so do up and down while the ring is on it, until the top, where
+  // up goes on to the controls above.
+  void on_wheel(double dy) override;
+  bool focus_target(int i, focus_box& box) const override;
+  void focus_press(int) override {}
+  bool focus_arrow(int i, int dx, int dy) override;
+  bool hover_shown(int) const override { return false; }
+
   static constexpr double thumb_top = 306;
   double thumb_bottom() const { return world().view_height() - 206.0; }
   double thumb_left() const { return world().view_width() - 99.0; }
@@ -39,6 +48,7 @@ class list_page : public menu_father, public scrolled_list {
 
  private:
   void follow_list();
+  void scroll_by(double dy);
   void update_arrow_alpha();
 };
 

@@ -75,6 +75,17 @@ int menu_shop_color::box(int k) const {
   return boxes[k];
 }
 
+// The six colour boxes, the set's arrows while there is a set that way, and the buy button.
+void menu_shop_color::touch_regions(std::vector<focus_box>& out) const {
+  if (disabled || leaving()) return;
+  const double columns[3] = {column1, column2, column3};
+  for (int row = 0; row < 2; ++row)
+    for (int col = 0; col < 3; ++col) out.push_back(box_around(columns[col], row == 0 ? row_upper : row_lower, 58, 54));
+  if (page > 1) out.push_back(box_around(column1, arrow_row, 60, 44));
+  if (page < last_page) out.push_back(box_around(column3, arrow_row, 60, 44));
+  out.push_back(box_around(preview_x, buy_row, 110, 44));
+}
+
 void menu_shop_color::on_touch_released(const engine::Touch& t) {
   if (disabled) return;
   auto& w = world();

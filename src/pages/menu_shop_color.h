@@ -4,6 +4,7 @@
 #pragma once
 
 #include "pages/shop_page.h"
+#include "widgets/focus.h"
 #include "widgets/ui_draw.h"
 
 #include <array>
@@ -27,7 +28,7 @@ inline constexpr std::array<colour_set, 6> colour_sets = {{
 }};
 static_assert(colour_sets[0].colours[5] == 16777215, "the basic set ends with white");
 
-class menu_shop_color : public shop_page {
+class menu_shop_color : public shop_page, public touch_focus {
   VELQUORA_KIND(menu_shop_color)
  public:
   int page = 1;
@@ -51,6 +52,7 @@ class menu_shop_color : public shop_page {
   void load_color_set();  // u0
 
  protected:
+  void touch_regions(std::vector<focus_box>& out) const override;
   void relayout() override;
   std::string title() const override;
 

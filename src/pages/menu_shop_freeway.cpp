@@ -88,6 +88,19 @@ void menu_shop_freeway::buy(int position) {
   }
 }
 
+// Each card's picture (the preview) and button, and the arrows while there is a page that way.
+void menu_shop_freeway::touch_regions(std::vector<focus_box>& out) const {
+  if (disabled || leaving()) return;
+  const double cy = center_y;
+  if (page > 0) out.push_back(box_around(arrow_l_x, cy, 60, 44));
+  for (int col = 1; col <= cards_per_page(); ++col) {
+    if (position_at(col) < 0) continue;
+    out.push_back(box_around(wblock * col, cy - 16, picture_half - 4, 140));
+    out.push_back(box_around(wblock * col, cy + 204, button_half - 4, 44));
+  }
+  if (page < pages - 1) out.push_back(box_around(arrow_r_x, cy, 60, 44));
+}
+
 void menu_shop_freeway::on_touch_released(const engine::Touch& t) {
   if (disabled) return;
   auto& w = world();

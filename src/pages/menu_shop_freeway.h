@@ -4,6 +4,7 @@
 #pragma once
 
 #include "pages/shop_page.h"
+#include "widgets/focus.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,7 +36,7 @@ void from_json(const Json& j, freeway_card& c) {
   c.rank = j.at("rank").template get<std::string>();
 }
 
-class menu_shop_freeway : public shop_page {
+class menu_shop_freeway : public shop_page, public touch_focus {
   VELQUORA_KIND(menu_shop_freeway)
  public:
   std::vector<freeway_card> bgs;
@@ -61,6 +62,7 @@ class menu_shop_freeway : public shop_page {
   int position_at(int column) const;
 
  protected:
+  void touch_regions(std::vector<focus_box>& out) const override;
   void relayout() override;
   std::string title() const override;
 
@@ -69,7 +71,7 @@ class menu_shop_freeway : public shop_page {
 };
 
 // The full-screen preview of one freeway, with the parade driving over it.
-class menu_shop_freeway_prev : public engine::Instance {
+class menu_shop_freeway_prev : public engine::Instance, public focusable {
   VELQUORA_KIND(menu_shop_freeway_prev)
  public:
   enum timer_id { parade = 0 };
@@ -82,6 +84,12 @@ class menu_shop_freeway_prev : public engine::Instance {
   void on_timer(int n) override;
   void on_touch_released(const engine::Touch& t) override;
   void on_key_released(engine::Key k) override;
+  bool focus_target(int, focus_box& box) const override {
+    if (closed_) return false;
+    box = box_around(x, y, 104, 40);
+    return true;
+  }
+  void focus_press(int) override { close(); }
   void on_draw(engine::Canvas& c) override;
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;

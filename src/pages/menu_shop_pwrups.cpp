@@ -196,6 +196,14 @@ void menu_shop_pwrups::on_timer(int n) {
   }
 }
 
+// The three category tabs and, once an item is chosen, the buy button.
+void menu_shop_pwrups::touch_regions(std::vector<focus_box>& out) const {
+  if (disabled || leaving()) return;
+  for (int k = protective; k <= gamble; ++k) out.push_back({50, 152 + 120.0 * (k - 1), 130, 260 + 120.0 * (k - 1)});
+  const double W = world().view_width(), H = world().view_height();
+  if (selected_pwrup != 0) out.push_back({W - 264, H - 192, W - 46, H - 104});
+}
+
 void menu_shop_pwrups::on_touch_released(const engine::Touch& t) {
   if (disabled) return;
   auto& w = world();

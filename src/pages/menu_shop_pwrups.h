@@ -4,6 +4,7 @@
 #pragma once
 
 #include "pages/shop_page.h"
+#include "widgets/focus.h"
 #include "widgets/ui_widget.h"
 
 #include <string>
@@ -46,7 +47,7 @@ class button_buy_pwrup : public ui_widget {
   void select();
 };
 
-class menu_shop_pwrups : public shop_page {
+class menu_shop_pwrups : public shop_page, public touch_focus {
   VELQUORA_KIND(menu_shop_pwrups)
  public:
   enum category { protective = 1, attack = 2, gamble = 3 };
@@ -70,6 +71,7 @@ class menu_shop_pwrups : public shop_page {
   void show_category(int category);  // u1, u2, u3
 
  protected:
+  void touch_regions(std::vector<focus_box>& out) const override;
   void relayout() override;
   std::string title() const override { return title_text; }
 

@@ -65,6 +65,15 @@ void ui_switch_map::on_touch_released(const engine::Touch& t) {
   play_ui_sound(world(), sound_press);
 }
 
+bool ui_switch_map::focus_arrow(int, int dx, int) {
+  if (dx == 0) return false;
+  engine::Touch t;
+  t.x = x + 128 * dx;
+  t.y = y;
+  on_touch_released(t);
+  return true;
+}
+
 void ui_switch_map::start_change() {
   set_disabled(world(), {"button"}, true);
   animation = 1;

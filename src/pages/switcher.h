@@ -51,6 +51,9 @@ class ui_switch_map : public ui_widget {
   void on_remove() override;
   void on_timer(int n) override;
   void on_touch_released(const engine::Touch& t) override;
+  // Left and right on the focused switcher turn it as its arrows do; a press turns it right.
+  bool focus_arrow(int, int dx, int) override;
+  void focus_press(int) override { focus_arrow(0, 1, 0); }
   void on_draw(engine::Canvas& c) override;
   void on_draw_end(engine::Canvas& c) override;
   void fields(engine::Fields& f) override;

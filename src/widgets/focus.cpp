@@ -32,7 +32,7 @@ std::vector<target> targets(engine::World& w) {
     if (!f) continue;
     for (int k = 0, n = f->focus_count(); k < n; ++k) {
       focus_box b;
-      if (f->focus_target(k, b) && on_screen(w, b)) out.push_back({i, f, k, b});
+      if (f->focus_target(k, b) && (f->focus_scrolls(k) || on_screen(w, b))) out.push_back({i, f, k, b});
     }
   }
   return out;
@@ -45,10 +45,17 @@ class focus_ring final : public engine::WorldHook {
     using engine::Key;
     using engine::Pad;
     switch (e.type) {
-      case T::touch_down: shown_ = false; return false;
+      case T::touch_down:
+        shown_ = false;
+        hovering_ = false;
+        return false;
       case T::touch_move: {
         const engine::Touch& t = w.input().touch(e.point);
-        if (t.x != e.x || t.y != e.y) shown_ = false;
+        if (t.x != e.x || t.y != e.y) {
+          shown_ = false;
+          // Only a mouse moves with nothing held: a finger's last place is no hover.
+          hovering_ = !t.down;
+        }
         return false;
       }
       case T::key_down:
@@ -102,7 +109,7 @@ class focus_ring final : public engine::WorldHook {
       return;
     }
     // Hover: the mouse over a control lights it up while the pointer is what the player uses.
-    if (w.input().last_device() != engine::Device::pointer) return;
+    if (!hovering_ || w.input().last_device() != engine::Device::pointer) return;
     const engine::Touch& m = w.input().touch(0);
     if (m.down) return;
     for (const target& t : targets(w)) {
@@ -219,6 +226,7 @@ class focus_ring final : public engine::WorldHook {
   }
 
   bool shown_ = false;
+  bool hovering_ = false;
   int owner_ = -1, index_ = 0;
   int stick_ = 0;
   std::vector<target> cache_;
@@ -226,9 +234,35 @@ class focus_ring final : public engine::WorldHook {
 
 }  // namespace
 
+int touch_focus::focus_count() const {
+  std::vector<focus_box> all;
+  touch_regions(all);
+  return static_cast<int>(all.size());
+}
+
+bool touch_focus::focus_target(int i, focus_box& box) const {
+  std::vector<focus_box> all;
+  touch_regions(all);
+  if (i < 0 || i >= static_cast<int>(all.size())) return false;
+  box = all[static_cast<size_t>(i)];
+  return true;
+}
+
+void touch_focus::focus_press(int i) {
+  focus_box b;
+  auto* self = dynamic_cast<engine::Instance*>(this);
+  if (!self || !focus_target(i, b)) return;
+  engine::Touch t;
+  t.x = t.press_x = b.cx();
+  t.y = t.press_y = b.cy();
+  t.released = true;
+  self->on_touch_released(t);
+}
+
 std::vector<focus_entry> focus_targets(engine::World& world) {
   std::vector<focus_entry> out;
-  for (const target& t : targets(world)) out.push_back({t.owner->kind_name(), t.owner->id(), t.index, t.box});
+  for (const target& t : targets(world))
+    out.push_back({t.owner->kind_name(), t.owner->id(), t.index, t.box, t.f->focus_scrolls(t.index)});
   return out;
 }
 

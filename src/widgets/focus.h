@@ -40,7 +40,25 @@ class focusable {
   virtual int focus_priority(int /*i*/) const { return 0; }
   // Whether the mouse over target i shows a hover state (drawn by the ring).
   virtual bool hover_shown(int /*i*/) const { return true; }
+  // Targets of a scrolled row or list take the focus off screen too; focus_reveal brings them in.
+  virtual bool focus_scrolls(int /*i*/) const { return false; }
 };
+
+// A page whose controls are places it tests touches on: it lists those places, and a press of
+// one is a tap on its centre.
+class touch_focus : public focusable {
+ public:
+  int focus_count() const override;
+  bool focus_target(int i, focus_box& box) const override;
+  void focus_press(int i) override;
+
+ protected:
+  // The places that take a tap now, in reading order; nothing while the page is disabled.
+  virtual void touch_regions(std::vector<focus_box>& out) const = 0;
+};
+
+// A box of half width hw and half height hh around (x, y).
+inline focus_box box_around(double x, double y, double hw, double hh) { return {x - hw, y - hh, x + hw, y + hh}; }
 
 struct focused_info {
   std::string kind;
@@ -53,6 +71,7 @@ struct focus_entry {
   int id = 0;
   int index = 0;
   focus_box box;
+  bool scrolls = false;  // in a scrolled row or list, so it may stand outside the view
 };
 // Every control that can take the focus now, in creation order (layout checks read it).
 std::vector<focus_entry> focus_targets(engine::World& world);

@@ -30,6 +30,19 @@ class ui_scrollbar_text_h : public ui_widget {
 
   void step_left();      // u0
   void step_right();     // u1
+
+  // The ring rests on the whole selector; left and right step it, a press steps right.
+  bool focus_target(int, focus_box& box) const override {
+    if (disabled) return false;
+    box = box_around(x, y, 256, 48);
+    return true;
+  }
+  void focus_press(int) override { step_right(); }
+  bool focus_arrow(int, int dx, int) override {
+    if (dx < 0) step_left();
+    else if (dx > 0) step_right();
+    return dx != 0;
+  }
   void apply_setting();  // u3
   void init_arrows();    // u4
 };

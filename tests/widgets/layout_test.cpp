@@ -66,7 +66,8 @@ void expect_laid_out(engine::World& w, const std::string& where) {
   const double W = w.view_width(), H = w.view_height();
   for (size_t a = 0; a < all.size(); ++a) {
     const auto& b = all[a].box;
-    EXPECT_TRUE(b.l >= 0 && b.t >= 0 && b.r <= W && b.b <= H)
+    // A scrolled row's cards stand off screen until the row brings them in.
+    EXPECT_TRUE(all[a].scrolls || (b.l >= 0 && b.t >= 0 && b.r <= W && b.b <= H))
         << where << ": " << describe(all[a]) << " leaves the view " << W << "x" << H;
     for (size_t c = a + 1; c < all.size(); ++c) {
       const auto& o = all[c].box;
