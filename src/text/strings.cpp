@@ -91,7 +91,10 @@ std::string strings(int id, std::string_view language, int current_year) {
   auto it = file->texts.find(id);
   if (it == file->texts.end()) return {};
   std::string text = it->second;
-  if (id == 70) replace_all(text, "{YEAR}", std::to_string(current_year));
+  if (id == 70) {
+    replace_all(text, "{VERSION}", VELQUORA_VERSION);
+    replace_all(text, "{YEAR}", std::to_string(current_year));
+  }
   return text;
 }
 

@@ -1,5 +1,6 @@
 // The harness as other tools see it: the real binary, its exit codes and its output.
 #include "support/harness.h"
+#include "text/strings.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,27 @@ TEST(Harness, bad_lines_stop_with_their_line_number_and_exit_2) {
     EXPECT_EQ(r.code, 2) << c.script;
     EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << c.script << " gave: " << r.err;
   }
+}
+
+// One number, set in the build: what --version prints, the credits' version line in every
+// language, the installed metainfo's release and the packages'.
+TEST(Harness, the_version_is_one_in_the_program_the_credits_and_the_packages) {
+  test::TempDir dir;
+  const Ran ran = run_binary("--version", "", dir);
+  ASSERT_EQ(ran.code, 0) << ran.err;
+  ASSERT_EQ(ran.out.rfind("velquora ", 0), 0u) << ran.out;
+  const std::string version = ran.out.substr(9, ran.out.find('\n') - 9);
+  const std::pair<const char*, const char*> lines[] = {{"en", "Version: "}, {"it", "Versione: "}, {"es", "Versión: "}};
+  for (const auto& [language, line] : lines) {
+    const std::string credits = game::strings(70, language, 2031);
+    EXPECT_NE(credits.find(std::string("#") + line + version + "#"), std::string::npos) << language << ": " << credits;
+  }
+  auto read = [](const char* path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_NE(read(VELQUORA_METAINFO).find("<release version=\"" + version + "\""), std::string::npos);
+  EXPECT_NE(read(VELQUORA_CPACK_CONFIG).find("set(CPACK_PACKAGE_VERSION \"" + version + "\")"), std::string::npos);
 }
 
 TEST(Harness, bad_flags_print_the_usage_and_exit_2) {
