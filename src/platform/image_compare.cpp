@@ -9,15 +9,7 @@
 
 namespace platform {
 
-namespace {
-
-// Red, green and blue of every pixel, row after row.
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgb;
-};
-
-std::variant<Picture, std::string> load(const std::filesystem::path& path) {
+std::variant<Picture, std::string> read_png(const std::filesystem::path& path) {
   SDL_Surface* raw = IMG_Load(path.c_str());
   if (!raw) return "cannot read " + path.string() + ": " + IMG_GetError();
   // One known layout whatever the file held (palette, grey, RGB or RGBA).
@@ -37,6 +29,8 @@ std::variant<Picture, std::string> load(const std::filesystem::path& path) {
   SDL_FreeSurface(s);
   return p;
 }
+
+namespace {
 
 Picture shrink(const Picture& p, int factor) {
   if (factor <= 1) return p;
@@ -71,9 +65,9 @@ std::string save(const Picture& p, const std::filesystem::path& path) {
 std::variant<ImageComparison, std::string> compare_png(const std::filesystem::path& actual,
                                                        const std::filesystem::path& golden, int allowed_error,
                                                        const std::filesystem::path& diff) {
-  auto a = load(actual);
+  auto a = read_png(actual);
   if (auto* e = std::get_if<std::string>(&a)) return *e;
-  auto g = load(golden);
+  auto g = read_png(golden);
   if (auto* e = std::get_if<std::string>(&g)) return *e;
   Picture& want = std::get<Picture>(g);
   Picture got = std::get<Picture>(a);
@@ -109,7 +103,7 @@ std::variant<ImageComparison, std::string> compare_png(const std::filesystem::pa
 }
 
 std::string shrink_png(const std::filesystem::path& source, const std::filesystem::path& target, int factor) {
-  auto p = load(source);
+  auto p = read_png(source);
   if (auto* e = std::get_if<std::string>(&p)) return *e;
   return save(shrink(std::get<Picture>(p), factor), target);
 }

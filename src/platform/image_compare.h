@@ -7,11 +7,22 @@
 // (a box average) before the comparison.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace platform {
+
+// Red, green and blue of every pixel, row after row.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgb;
+};
+
+// Any PNG as red, green and blue; the error text names the file when it cannot be read.
+std::variant<Picture, std::string> read_png(const std::filesystem::path& path);
 
 struct ImageComparison {
   int width = 0, height = 0;  // of the compared pictures, after shrinking

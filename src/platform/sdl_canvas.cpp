@@ -536,19 +536,43 @@ void SdlCanvas::surface_draw(int id, double x, double y, double xscale, double y
   SDL_RenderCopyF(renderer_, it->second, nullptr, &dst);
 }
 
+// A filtered step of more than 2:1 reads only the few source pixels next to each sample point, so
+// fine detail (outlines, lane marks) would come through as scattered hard dots. Halving first,
+// each step an exact average of 2 x 2 pixels, lets every pixel of the frame count.
 void SdlCanvas::copy_last_frame(int id) {
   if (!render_ || !have_last_) return;
   auto it = surfaces_.find(id);
   if (it == surfaces_.end() || !it->second) return;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(it->second, nullptr, nullptr, &tw, &th);
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  SDL_SetRenderTarget(renderer_, it->second);
-  SDL_Texture* last = frame_[current_ ^ 1];
-  SDL_SetTextureColorMod(last, 255, 255, 255);
-  SDL_SetTextureAlphaMod(last, 255);
-  SDL_SetTextureBlendMode(last, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_, last, nullptr, nullptr);
-  SDL_SetTextureBlendMode(last, SDL_BLENDMODE_BLEND);
+  auto copy = [this](SDL_Texture* from, SDL_Texture* to) {
+    SDL_SetRenderTarget(renderer_, to);
+    SDL_SetTextureColorMod(from, 255, 255, 255);
+    SDL_SetTextureAlphaMod(from, 255);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(from, &mode);
+    SDL_SetTextureScaleMode(from, SDL_ScaleModeLinear);
+    SDL_RenderCopy(renderer_, from, nullptr, nullptr);
+    SDL_SetTextureScaleMode(from, mode);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
+  };
+  SDL_Texture* from = frame_[current_ ^ 1];
+  std::vector<SDL_Texture*> halves;
+  int w = view_w_, h = view_h_;
+  while (w >= 2 * std::max(1, tw) && h >= 2 * std::max(1, th)) {
+    w /= 2;
+    h /= 2;
+    SDL_Texture* half = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!half) break;  // out of texture memory: a coarser copy is better than none
+    copy(from, half);
+    halves.push_back(half);
+    from = half;
+  }
+  copy(from, it->second);
   SDL_SetRenderTarget(renderer_, previous);
+  for (SDL_Texture* t : halves) SDL_DestroyTexture(t);
 }
 
 void SdlCanvas::set_filtering(bool linear) {
