@@ -1,0 +1,84 @@
+// Particles as they are drawn: a software canvas shows what reaches the screen.
+#include "engine/particles.h"
+#include "platform/image_compare.h"
+#include "platform/sdl_canvas.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+constexpr int side = 200;
+
+struct SmallCanvas {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+  platform::SdlCanvas canvas{renderer, side, side, VELQUORA_DATA_DIR "/fonts"};
+  ~SmallCanvas() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (target) SDL_FreeSurface(target);
+  }
+};
+
+// Pixels the particle lit in the last frame.
+int lit_pixels(platform::SdlCanvas& canvas) {
+  const auto path = std::filesystem::temp_directory_path() / ("velquora-particles-" + std::to_string(::getpid()) + ".png");
+  EXPECT_TRUE(canvas.save_png(path.string()));
+  const auto read = platform::read_png(path);
+  std::filesystem::remove(path);
+  if (!std::holds_alternative<platform::Picture>(read)) return -1;
+  const auto& p = std::get<platform::Picture>(read);
+  int lit = 0;
+  for (size_t i = 0; i < p.rgb.size(); i += 3) lit += p.rgb[i] > 127;
+  return lit;
+}
+
+// The wiggle swings the drawn size around the particle's own size, frame by frame, never
+// further than the wiggle; without one the size holds.
+TEST(Particles, a_size_wiggle_swings_the_drawn_size_within_its_amount) {
+  struct Case {
+    double wiggle;
+  } cases[] = {{0}, {0.5}};
+  for (const Case& c : cases) {
+    SmallCanvas s;
+    ASSERT_NE(s.renderer, nullptr) << SDL_GetError();
+    engine::Random random(7);
+    engine::Particles particles(random);
+    engine::ParticleType disc;  // no sprite: a disc of radius 8 at size 1
+    disc.size_min = disc.size_max = 4;
+    disc.size_wiggle = c.wiggle;
+    disc.life_min = disc.life_max = 1000;
+    const int type = particles.type_create(disc);
+    const int system = particles.system_create();
+    particles.create(system, side / 2.0, side / 2.0, type, 1);
+    const double pi = 3.14159265358979323846;
+    const double smallest = pi * std::pow(8 * (4 - c.wiggle) - 1, 2), largest = pi * std::pow(8 * (4 + c.wiggle) + 1, 2);
+    std::vector<int> areas;
+    for (int frame = 0; frame < 16; ++frame) {
+      s.canvas.begin_frame(engine::c_black);
+      particles.draw_system(system, s.canvas);
+      s.canvas.end_frame();
+      areas.push_back(lit_pixels(s.canvas));
+      particles.update();
+    }
+    const auto [lo, hi] = std::minmax_element(areas.begin(), areas.end());
+    EXPECT_GE(*lo, smallest) << c.wiggle;
+    EXPECT_LE(*hi, largest) << c.wiggle;
+    if (c.wiggle == 0) {
+      EXPECT_EQ(*lo, *hi);
+    } else {
+      // Both ways, by a good part of the amount: at 4 +- 0.5 the area swings by about half.
+      EXPECT_LT(*lo, pi * 32 * 32 * 0.85);
+      EXPECT_GT(*hi, pi * 32 * 32 * 1.15);
+      int changes = 0;
+      for (size_t i = 1; i < areas.size(); ++i) changes += areas[i] != areas[i - 1];
+      EXPECT_GE(changes, 12);
+    }
+  }
+}
+
+}  // namespace
