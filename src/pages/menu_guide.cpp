@@ -261,9 +261,11 @@ void draw_guide_picture(engine::World& w, engine::Canvas& c, int picture, double
   sprite_at(w, c, "pwrup_icons", 0, 880, lanes[1], alpha);
   for (int k = 0; k < 2; ++k) sprite_at(w, c, "pwrup_slot", 0, 64, 200 + 120.0 * k, alpha);
   sprite_at(w, c, "hud_box", 1, 112, 48, alpha);
-  sprite_at(w, c, "hud_label_points", 0, 112, 70, alpha);
+  // The labels in the language of the text, as the run shows them.
+  const int words = language_index(s.language);
+  sprite_at(w, c, "hud_label_points", words, 112, 70, alpha);
   sprite_at(w, c, "hud_box", 1, W - 128, 48, alpha);
-  sprite_at(w, c, "hud_label_time", 0, W - 128, 70, alpha);
+  sprite_at(w, c, "hud_label_time", words, W - 128, 70, alpha);
   sprite_at(w, c, "hud_health", 1, W / 2, 48, alpha);
   sprite_at(w, c, "button_pause", 0, 56, H - 56, alpha);
   auto t = ui_text(36);

@@ -33,12 +33,6 @@ std::vector<std::string> quality_names(engine::World& w) {
   return out;
 }
 
-int language_index(const std::string& language) {
-  for (int k = 0; k < 3; ++k)
-    if (language == language_codes[k]) return k;
-  return 0;
-}
-
 }  // namespace
 
 void menu_settings::on_create() {

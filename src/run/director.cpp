@@ -14,6 +14,7 @@
 #include "state/audio.h"
 #include "state/game.h"
 #include "state/run_frame.h"
+#include "text/strings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +36,7 @@ void director::on_create() {
   auto& s = state(w);
   depth = -100000;
   // On phones the view would be fitted to the display here; the desktop keeps the scene's view.
-  lang = s.language == "it" ? 1 : (s.language == "es" ? 2 : 0);
+  lang = language_index(s.language);
   pos_speedbar = 0;
   speed_m = s.speed_m;
   current_speed = speed_readout(start_speed, speed_m);

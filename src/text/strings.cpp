@@ -85,6 +85,12 @@ const language_file* built_in_language(std::string_view language) {
   return nullptr;
 }
 
+int language_index(std::string_view language) {
+  if (language == "it") return 1;
+  if (language == "es") return 2;
+  return 0;
+}
+
 std::string strings(int id, std::string_view language, int current_year) {
   const language_file* file = built_in_language(language);
   if (!file) return {};

@@ -25,6 +25,10 @@ language_file parse_language_file(std::string_view source);
 // The built-in file of "en", "it" or "es"; nullptr for any other code.
 const language_file* built_in_language(std::string_view language);
 
+// 0 for "en", 1 for "it", 2 for "es" (and 0 for any other code): the order of the languages in
+// the settings and of the frames of every picture that carries words.
+int language_index(std::string_view language);
+
 // The text of `id` in `language`, with the credits' year range ending at `current_year`. An id
 // or a language that the table does not have gives no text.
 std::string strings(int id, std::string_view language, int current_year);
