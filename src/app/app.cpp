@@ -3,7 +3,6 @@
 #include "app/options.h"
 #include "app/scenario.h"
 #include "app/session.h"
-#include "run/autopilot.h"
 
 #include <fstream>
 #include <iostream>
@@ -65,16 +64,14 @@ int run(int argc, char** argv) {
 
   if (!script_path.empty()) {
     ScenarioRunner runner(session, std::cout);
-    if (o.autoplay) game::autopilot::switch_on(session.world());
     if (auto e = runner.run(commands)) {
       std::cerr << "script:" << e->line << ": " << e->message << "\n";
       return 2;
     }
     return 0;
   }
-  // --autoplay: the built-in driver steers every run of the session.
+  // With --autoplay the session plays itself until the person takes over.
   while (session.frame()) {
-    if (o.autoplay) game::autopilot::switch_on(session.world());
   }
   return 0;
 }

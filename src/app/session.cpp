@@ -93,6 +93,7 @@ std::variant<std::unique_ptr<Session>, std::string> Session::create(const Option
   game::install_focus_ring(*s->world_);
   define_scenes(*s->world_);
   s->world_->start_scene(boot_scene());
+  if (o.autoplay) s->attract_ = std::make_unique<AttractMode>();
   return s;
 }
 
@@ -115,7 +116,22 @@ game::global_state& Session::state() { return game::state(*world_); }
 
 bool Session::has_pixels() const { return canvas_ && canvas_->rendering(); }
 
+namespace {
+
+// A touch, a key or a pad button going down; moves, lifts, the stick, the wheel and the system's
+// notices are no sign that the person means to play.
+bool is_press(const engine::InputEvent& e) {
+  using T = engine::InputEvent::Type;
+  return e.type == T::touch_down || e.type == T::key_down || e.type == T::pad_down;
+}
+
+}  // namespace
+
 void Session::queue(const engine::InputEvent& e) {
+  if (attract_ && is_press(e)) {
+    attract_->hand_back(*world_);
+    attract_.reset();
+  }
   record_event(e);
   world_->input().queue(e);
 }
@@ -171,6 +187,7 @@ bool Session::frame() {
       resize(ow, oh);
     }
   }
+  if (attract_) attract_->step(*world_);
   world_->frame();
   // A run driven by keys or a pad hides the cursor; the mouse moving brings it back.
   if (window_)

@@ -2,6 +2,7 @@
 // headless. main() and the tests build sessions the same way.
 #pragma once
 
+#include "app/attract_mode.h"
 #include "app/options.h"
 #include "engine/world.h"
 #include "state/global_state.h"
@@ -41,8 +42,10 @@ class Session {
   void resize(int display_w, int display_h);
   bool screenshot(const std::string& path);
   std::vector<std::string> take_urls();
-  // Inputs are queued through here so --record sees them.
+  // Inputs are queued through here so --record sees them. They are the person's: a press
+  // among them ends the attract mode of --autoplay.
   void queue(const engine::InputEvent& e);
+  bool attracting() const { return attract_ != nullptr; }
 
  private:
   Session() = default;
@@ -61,6 +64,7 @@ class Session {
   std::unique_ptr<engine::AchievementsService> achievements_;
   std::unique_ptr<engine::IniStorage> storage_;
   std::unique_ptr<engine::World> world_;
+  std::unique_ptr<AttractMode> attract_;  // while --autoplay plays and nobody has taken over
   long long next_tick_ = 0;
   std::string record_text_;
   long long last_recorded_frame_ = 0;
