@@ -13,7 +13,7 @@
 #include "run/director.h"
 #include "run/player_car.h"
 #include "state/game.h"
-#include "state/video_quality.h"
+#include "freeways/video_quality.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

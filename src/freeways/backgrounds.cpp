@@ -2,7 +2,6 @@
 
 #include "state/freeway_catalogue.h"
 #include "persistence/de_crypt_string.h"
-#include "run/director.h"
 #include "state/game.h"
 
 namespace game {
@@ -95,7 +94,7 @@ void apply_side(engine::BackgroundLayer& l, const side_layer& s, double bg1_x, b
 
 }  // namespace
 
-void bgs_ultra(engine::World& world, int front) {
+bool bgs_ultra(engine::World& world, int front) {
   const auto& s = state(world);
   auto& layers = world.layers();
   layers[0].image = s.background;
@@ -111,15 +110,14 @@ void bgs_ultra(engine::World& world, int front) {
     l.hspeed = 0;
   }
   layers[1].color = engine::c_white;
-  if (s.vquality != 3) return;
+  if (s.vquality != 3) return false;
 
   const layer_setup* setup = setup_of(s.background);
-  if (!setup) return;
+  if (!setup) return false;
   layers[0].image = setup->road_image;
   apply_side(layers[1], setup->upper, s.bg1_x, front == 1);
   apply_side(layers[2], setup->lower, s.bg1_x, front == 1);
-  if (setup->scenery && front == 1)
-    if (director* d = world.first<director>()) d->set_timer(director::scenery_timer, engine::seconds(world.random().irandom_range(2, 5)));
+  return setup->scenery && front == 1;
 }
 
 int lead_layer(engine::World& world, int freeway) {

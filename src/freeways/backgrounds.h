@@ -9,9 +9,10 @@
 namespace game {
 
 // Rebuilds layers 0..2 for `background` at `vquality`. Below quality 3 only the freeway's own
-// image shows. front = 1 (a run driving) puts the upper layers over the cars and starts the
-// director's scenery timer on freeways with props; front = 0 is for menus over the road.
-void bgs_ultra(engine::World& world, int front);
+// image shows. front = 1 (a run driving) puts the upper layers over the cars; front = 0 is for
+// menus over the road. True when the director's scenery timer should restart: a run driving on
+// a freeway with props.
+bool bgs_ultra(engine::World& world, int front);
 
 // Changes the lead layer's speed (add: by amount, else to amount) and lets the other layers
 // follow by the freeway's ratios. Returns the lead layer's new speed: callers keep it as gspeed.

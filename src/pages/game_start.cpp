@@ -9,7 +9,7 @@
 #include "run/mainmenu_cars.h"
 #include "state/audio.h"
 #include "state/game.h"
-#include "state/video_quality.h"
+#include "freeways/video_quality.h"
 #include "text/strings.h"
 #include "widgets/back_stack.h"
 #include "pages/main_menu_header.h"
@@ -17,7 +17,7 @@
 #include "widgets/msg_box.h"
 #include "widgets/navigation.h"
 #include "widgets/page_ids.h"
-#include "pages/web_addresses.h"
+#include "state/web_addresses.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 #include "state/game.h"
 #include "text/strings.h"
 #include "widgets/button_med.h"
-#include "widgets/ui_scrollbar_text_h.h"
+#include "pages/ui_scrollbar_text_h.h"
 
 #include <string>
 #include <vector>

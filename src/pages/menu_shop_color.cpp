@@ -3,7 +3,7 @@
 #include "engine/kinds.h"
 #include "engine/world.h"
 #include "state/car_catalogue.h"
-#include "shops/purchase.h"
+#include "pages/purchase.h"
 #include "shops/wallet.h"
 #include "state/game.h"
 #include "text/strings.h"

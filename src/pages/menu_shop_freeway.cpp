@@ -5,7 +5,7 @@
 #include "freeways/backgrounds.h"
 #include "state/freeway_catalogue.h"
 #include "run/mainmenu_cars.h"
-#include "shops/purchase.h"
+#include "pages/purchase.h"
 #include "shops/wallet.h"
 #include "state/game.h"
 #include "text/strings.h"

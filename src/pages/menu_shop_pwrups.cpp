@@ -5,7 +5,7 @@
 #include "persistence/save_data.h"
 #include "state/powerup_catalogue.h"
 #include "progression/achievements.h"
-#include "shops/purchase.h"
+#include "pages/purchase.h"
 #include "shops/wallet.h"
 #include "state/game.h"
 #include "text/strings.h"

@@ -1,7 +1,7 @@
 #include "run/autopilot.h"
 
 #include "engine/kinds.h"
-#include "freeways/puddle.h"
+#include "run/puddle.h"
 #include "run/button_pwrup.h"
 #include "run/pwup.h"
 #include "run/car_father.h"

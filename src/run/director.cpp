@@ -2,12 +2,9 @@
 
 #include "engine/kinds.h"
 #include "freeways/backgrounds.h"
-#include "freeways/scenery.h"
+#include "run/scenery.h"
 #include "run/powerups.h"
-#include "progression/achievements.h"
-#include "progression/challenges.h"
 #include "run/pause.h"
-#include "shops/wallet.h"
 #include "widgets/back_stack.h"
 #include "run/player_car.h"
 #include "run/traffic_spawn.h"
@@ -45,7 +42,7 @@ void director::on_create() {
 
   background = s.background;
   vquality = s.vquality;
-  bgs_ultra(w, 1);
+  run_layers(w);
 
   fade_in_step = 1.0 / engine::F;
   fade_out_step = 2.0 / engine::F;
@@ -167,7 +164,7 @@ void director::on_timer(int n) {
       spawn_scenery(*this);  // re-arms this timer itself
       break;
     case challenge_timer: {
-      check_challenges(*this);
+      if (auto& h = hooks(world()); h.check_challenges) h.check_challenges(*this);
       static constexpr double period[4] = {1, 0.8, 0.5, 0.1};
       set_timer(challenge_timer, engine::seconds(period[std::clamp(vquality, 0, 3)]));
       break;
@@ -255,7 +252,8 @@ void director::on_key_pressed(engine::Key k) {
 void director::on_key_released(engine::Key k) {
   if (k == engine::Key::ctrl) show_cursor = 0;
   if (!world().services().debug_run()) return;
-  if (k == engine::Key::t) change_tokens(world(), 10000, true);
+  if (k == engine::Key::t)
+    if (auto& h = hooks(world()); h.add_tokens) h.add_tokens(world(), 10000);
   if (k == engine::Key::p) create_debug_pickup(world());
 }
 
@@ -267,7 +265,8 @@ void director::hud_fade_out() {
 
 void director::count_repair() {
   ++repair_use;
-  if (repair_use == 10) unlock_achievement_once(world(), 2);
+  if (repair_use == 10)
+    if (auto& h = hooks(world()); h.unlock_achievement) h.unlock_achievement(world(), 2);
 }
 
 namespace {
@@ -384,5 +383,10 @@ void director::fields(engine::Fields& f) {
 }
 
 VELQUORA_REGISTER_KIND(director)
+
+void run_layers(engine::World& w) {
+  if (bgs_ultra(w, 1))
+    if (director* d = w.first<director>()) d->set_timer(director::scenery_timer, engine::seconds(w.random().irandom_range(2, 5)));
+}
 
 }  // namespace game

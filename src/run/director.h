@@ -86,4 +86,8 @@ class director : public engine::Instance {
   void tick();
 };
 
+// The freeway layers of a run driving, and the director's scenery timer restarted when they
+// carry props.
+void run_layers(engine::World& w);
+
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/kinds.h"
 #include "engine/world.h"
 #include "freeways/backgrounds.h"
+#include "run/director.h"
 #include "run/car_father.h"
 #include "run/player_car.h"
 #include "state/audio.h"
@@ -10,7 +11,6 @@
 #include "text/strings.h"
 #include "widgets/button.h"
 #include "widgets/button_mini.h"
-#include "pages/menu_guide.h"
 #include "widgets/ui_draw.h"
 
 #include <algorithm>
@@ -155,9 +155,8 @@ void button_pause::resume_run() {
     w.audio().set_pitch(s.musicid, 1);
   }
   for (auto* m : w.all<menu_pause>()) m->remove();
-  // A guide still fading out over the menu goes with it: left behind, its close would run on
-  // under the next pause and leave the run asleep.
-  for (auto* g : w.all<menu_guide>()) g->remove();
+  // Pages opened over the menu go with it.
+  if (hooks(w).pause_left) hooks(w).pause_left(w);
   if (vquality >= 2 && surf >= 0) {
     w.canvas().surface_free(surf);
     surf = -1;
@@ -342,7 +341,7 @@ void menu_pause::on_remove() {
   controls.clear();
   if (w.scene_ending()) return;
   for (auto* b : w.all_of_kind("back_stack")) b->suspend();
-  bgs_ultra(w, 1);
+  run_layers(w);
 }
 
 void menu_pause::on_draw(engine::Canvas& c) {
@@ -381,7 +380,7 @@ void close_to_black::on_step() {
         for (auto* i : w.all_of_kind(kind)) i->remove();
       w.layers()[static_cast<size_t>(lead_layer(w, s.background))].x = 0;
       s.speed = 10;
-      bgs_ultra(w, 1);
+      run_layers(w);
       close = 0;
       open = 1;
     } else {

@@ -3,11 +3,8 @@
 #include "engine/kinds.h"
 #include "freeways/backgrounds.h"
 #include "freeways/env_father.h"
-#include "freeways/puddle.h"
+#include "run/puddle.h"
 #include "run/powerups.h"
-#include "progression/challenges.h"
-#include "pages/menu_gameover.h"
-#include "shops/save_life.h"
 #include "run/pause.h"
 #include "state/car_catalogue.h"
 #include "run/car_father.h"
@@ -325,7 +322,7 @@ void player_car::take_hit() {
     return;
   }
   if (s.health != 1) return;
-  if (s.tokens >= save_life_price) w.create<save_life>(0, 0);
+  if (hooks(w).last_hit) hooks(w).last_hit(w);
   stop = 1;
   game_over = 1;
   flash_alpha = 1;
@@ -339,7 +336,7 @@ void player_car::take_hit() {
   s.health = 0;
   for (button_pause* b : w.all<button_pause>()) b->disabled = 1;
   set_slots_disabled(w, 1);
-  close_challenge_popups(w);
+  if (hooks(w).close_challenge_popups) hooks(w).close_challenge_popups(w);
   skid_lenght = 0;
   if (engine_sound != -1) w.audio().set_pitch(engine_sound, 0.2);
   play_audio(w, false, 17, 100, false);
@@ -379,7 +376,7 @@ void player_car::roll_out() {
     set_pickups_speed(w, 0);
     stop = 0;
     for (car_father* v : w.all<car_father>()) v->endgame = 1;
-    w.create<menu_gameover>(0, 0);
+    if (hooks(w).run_over) hooks(w).run_over(w);
   }
 }
 

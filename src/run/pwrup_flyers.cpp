@@ -2,7 +2,6 @@
 
 #include "engine/kinds.h"
 #include "run/powerups.h"
-#include "progression/achievements.h"
 #include "run/car_trailer.h"
 #include "run/car_father.h"
 #include "state/audio.h"
@@ -253,7 +252,7 @@ void pwrup_rocket::on_collision(engine::Instance& other) {
   if (hit) return;
   hit = 1;
   if (const auto* trailer = dynamic_cast<const car_trailer*>(&other); trailer && std::lround(trailer->image_index) == caravan_picture)
-    unlock_achievement_once(world(), achievement_they_approve);
+    if (auto& h = hooks(world()); h.unlock_achievement) h.unlock_achievement(world(), achievement_they_approve);
   static_cast<car_father&>(other).explode();
   if (sound_on(world())) world().audio().emitter_gain(emitter_, 0);
   set_timer(trail_timer, 0);

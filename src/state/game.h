@@ -1,17 +1,21 @@
-// What the running game keeps beside the world: the global state record. Every instance
+// What the running game keeps beside the world: the global state record and the hooks a run
+// calls. Every instance
 // reaches it through its world.
 #pragma once
 
 #include "engine/world.h"
 #include "state/global_state.h"
+#include "state/run_hooks.h"
 
 namespace game {
 
 struct Game : engine::GameContext {
   global_state state;
+  run_hooks hooks;
 };
 
 inline global_state& state(engine::World& w) { return static_cast<Game*>(w.context())->state; }
 inline global_state& state(const engine::Instance& i) { return state(i.world()); }
+inline run_hooks& hooks(engine::World& w) { return static_cast<Game*>(w.context())->hooks; }
 
 }  // namespace game

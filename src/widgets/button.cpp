@@ -7,7 +7,7 @@
 #include "widgets/navigation.h"
 #include "widgets/page_ids.h"
 #include "widgets/ui_draw.h"
-#include "pages/web_addresses.h"
+#include "state/web_addresses.h"
 
 namespace game {
 

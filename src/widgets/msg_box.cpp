@@ -3,9 +3,6 @@
 #include "engine/kinds.h"
 #include "engine/world.h"
 #include "persistence/de_crypt_string.h"
-#include "pages/menu_shop_freeway.h"
-#include "pages/menu_shop_pwrups.h"
-#include "shops/wallet.h"
 #include "state/game.h"
 #include "text/strings.h"
 #include "widgets/back_stack.h"
@@ -15,7 +12,7 @@
 #include "widgets/page_ids.h"
 #include "widgets/save_settings.h"
 #include "widgets/ui_draw.h"
-#include "pages/web_addresses.h"
+#include "state/web_addresses.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,6 +124,7 @@ void msg_box::show_box() {
   first->selected_pwrup = selected_pwrup;
   first->selected_price = selected_price;
   first->selected_bg = selected_bg;
+  first->answer = answer;
   btn1 = first;
   if (main_offset == 0) enable_all_buttons(w, true);
 }
@@ -383,15 +381,15 @@ void msg_button::press() {
     }
     case buy_car:
       if (box) box->close_box();
-      game::buy_car(w, car, price);
+      if (answer) answer(*this);
       break;
     case buy_color:
       if (box) box->close_box();
-      game::buy_color(w, car_color, selected_color_price);
+      if (answer) answer(*this);
       break;
     case buy_pwrup:
       if (box) box->close_box();
-      game::buy_pwrup(w, selected_pwrup, selected_price);
+      if (answer) answer(*this);
       break;
     case rate_game:
       if (box) box->close_box();
@@ -399,7 +397,7 @@ void msg_button::press() {
       break;
     case buy_bg:
       if (box) box->close_box();
-      game::buy_bg(w, selected_bg, selected_price);
+      if (answer) answer(*this);
       break;
     default:
       break;

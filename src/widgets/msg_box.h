@@ -4,6 +4,7 @@
 //   -> rising 0.25 s (animated) -> buttons enabled -> one press -> buttons disabled
 //   -> close_box: everything resumed -> falling 0.25 s (animated) -> destroyed
 //   -> first button destroyed 1 frame later, refreshing the shop page that asked.
+// A purchase's YES runs the answer the asking shop gave, so the box knows no shop.
 // Video quality 0 shows the plain box: at once, over black, without the slide.
 #pragma once
 
@@ -35,6 +36,8 @@ class msg_box : public engine::Instance {
   int selected_pwrup = 0;
   int selected_price = 0;
   int selected_bg = 0;
+  // What YES of a purchase does, given by the shop that asks; it reads the payload off the button.
+  std::function<void(msg_button&)> answer;
 
   // Its own.
   int vquality = 0;
@@ -101,6 +104,7 @@ class msg_button : public ui_widget {
   int selected_pwrup = 0;
   int selected_price = 0;
   int selected_bg = 0;
+  std::function<void(msg_button&)> answer;
 
   void on_create() override;
   void on_remove() override;

@@ -2,7 +2,7 @@
 #include "state/freeway_catalogue.h"
 #include "persistence/de_crypt_string.h"
 #include "state/game.h"
-#include "state/video_quality.h"
+#include "freeways/video_quality.h"
 #include "support/harness.h"
 
 #include <gtest/gtest.h>

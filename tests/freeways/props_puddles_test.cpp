@@ -1,7 +1,7 @@
 #include "../run/traffic_fixture.h"
 
-#include "freeways/puddle.h"
-#include "freeways/scenery.h"
+#include "run/puddle.h"
+#include "run/scenery.h"
 #include "state/run_frame.h"
 
 #include <functional>

@@ -5,7 +5,7 @@
 #include "freeways/env_city_manhole.h"
 #include "freeways/env_father.h"
 #include "freeways/env_railroad_train.h"
-#include "freeways/scenery.h"
+#include "run/scenery.h"
 
 #include <set>
 

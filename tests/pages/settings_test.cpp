@@ -3,7 +3,7 @@
 #include "text/strings.h"
 #include "widgets/button_mini.h"
 #include "pages/menu_settings.h"
-#include "widgets/ui_scrollbar_text_h.h"
+#include "pages/ui_scrollbar_text_h.h"
 
 namespace front_test {
 namespace {

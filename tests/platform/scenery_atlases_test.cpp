@@ -1,7 +1,7 @@
 // Art drawn in some scenes only (freeway props, the main menu's sign, the maker's logo) is
 // uploaded while such a scene is on; nothing drawn may miss it.
 #include "freeways/env_father.h"
-#include "freeways/scenery.h"
+#include "run/scenery.h"
 #include "platform/sdl_canvas.h"
 #include "run/director.h"
 #include "support/harness.h"

@@ -2,7 +2,7 @@
 // cannot with the finger on the side the skid is safe on.
 #include "traffic_fixture.h"
 
-#include "freeways/puddle.h"
+#include "run/puddle.h"
 #include "run/autopilot.h"
 #include "run/other_cars.h"
 

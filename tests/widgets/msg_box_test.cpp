@@ -2,8 +2,9 @@
 #include "ui_fixture.h"
 
 #include "persistence/de_crypt_string.h"
+#include "pages/purchase.h"
 #include "widgets/msg_box.h"
-#include "pages/web_addresses.h"
+#include "state/web_addresses.h"
 
 namespace ui_test {
 
@@ -20,6 +21,7 @@ game::msg_box& open_box(engine::World& w, int first_action, int second_action = 
   box.btn2_type = second_action;
   box.car = car;
   box.g = g;
+  box.answer = game::purchase_answer(first_action);
   box.show_box();
   return box;
 }

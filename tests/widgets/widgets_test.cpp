@@ -7,8 +7,8 @@
 #include "widgets/button_arrow.h"
 #include "widgets/button_med.h"
 #include "widgets/button_mini.h"
-#include "widgets/ui_scrollbar_text_h.h"
-#include "pages/web_addresses.h"
+#include "pages/ui_scrollbar_text_h.h"
+#include "state/web_addresses.h"
 
 #include <algorithm>
 #include <functional>

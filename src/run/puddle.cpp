@@ -1,4 +1,4 @@
-#include "freeways/puddle.h"
+#include "run/puddle.h"
 
 #include "engine/kinds.h"
 #include "run/player_car.h"

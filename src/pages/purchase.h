@@ -22,5 +22,8 @@ void open_owned_notice(engine::World& w, int text);
 // box. `goods` tells the question what its YES (`buy`) buys.
 void offer_purchase(engine::World& w, const std::string& lead, int price, msg_button::action_id buy,
                     const std::function<void(msg_box&)>& goods);
+// What YES of the question for `buy` does with the goods its button carries; empty for an action
+// that buys nothing.
+std::function<void(msg_button&)> purchase_answer(int buy);
 
 }  // namespace game

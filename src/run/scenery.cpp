@@ -1,4 +1,4 @@
-#include "freeways/scenery.h"
+#include "run/scenery.h"
 
 #include "freeways/env_airport_planes.h"
 #include "freeways/env_city_banner.h"
@@ -17,7 +17,7 @@
 #include "freeways/env_toy_finishline.h"
 #include "freeways/env_toy_sides.h"
 #include "freeways/env_toy_tracks.h"
-#include "freeways/puddle.h"
+#include "run/puddle.h"
 #include "run/director.h"
 #include "state/game.h"
 

@@ -1,10 +1,10 @@
-#include "widgets/ui_scrollbar_text_h.h"
+#include "pages/ui_scrollbar_text_h.h"
 
 #include "engine/kinds.h"
 #include "engine/world.h"
 #include "state/audio.h"
 #include "state/game.h"
-#include "state/video_quality.h"
+#include "freeways/video_quality.h"
 #include "widgets/contracts.h"
 #include "widgets/navigation.h"
 #include "widgets/page_ids.h"

@@ -1,4 +1,4 @@
-#include "state/video_quality.h"
+#include "freeways/video_quality.h"
 
 #include "freeways/backgrounds.h"
 

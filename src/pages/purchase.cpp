@@ -1,5 +1,7 @@
-#include "shops/purchase.h"
+#include "pages/purchase.h"
 
+#include "pages/menu_shop_freeway.h"
+#include "pages/menu_shop_pwrups.h"
 #include "pages/shop_page.h"
 #include "shops/wallet.h"
 #include "state/game.h"
@@ -41,7 +43,20 @@ void offer_purchase(engine::World& w, const std::string& lead, int price, msg_bu
     return;
   }
   play_ui_sound(w, sound_press);
-  open_question(w, lead + std::to_string(price) + " " + strings(w, 19) + "?", buy, goods);
+  open_question(w, lead + std::to_string(price) + " " + strings(w, 19) + "?", buy, [&](msg_box& box) {
+    if (goods) goods(box);
+    box.answer = purchase_answer(buy);
+  });
+}
+
+std::function<void(msg_button&)> purchase_answer(int buy) {
+  switch (buy) {
+    case msg_button::buy_car: return [](msg_button& b) { buy_car(b.world(), b.car, b.price); };
+    case msg_button::buy_color: return [](msg_button& b) { buy_color(b.world(), b.car_color, b.selected_color_price); };
+    case msg_button::buy_pwrup: return [](msg_button& b) { buy_pwrup(b.world(), b.selected_pwrup, b.selected_price); };
+    case msg_button::buy_bg: return [](msg_button& b) { buy_bg(b.world(), b.selected_bg, b.selected_price); };
+    default: return nullptr;
+  }
 }
 
 }  // namespace game
