@@ -90,9 +90,9 @@ std::variant<std::unique_ptr<Session>, std::string> Session::create(const Option
   s->world_ = std::make_unique<engine::World>(
       engine::Platform{*s->canvas_, *s->audio_, *s->services_, *s->achievements_, *s->storage_, *s->assets_}, seed);
   s->world_->set_view(view_w, view_h);
-  auto game = std::make_unique<game::Game>();
-  connect_run_hooks(game->hooks);
-  s->world_->set_context(std::move(game));
+  auto context = std::make_unique<game::Game>();
+  connect_run_hooks(context->hooks);
+  s->world_->set_context(std::move(context));
   game::install_focus_ring(*s->world_);
   define_scenes(*s->world_);
   s->world_->start_scene(boot_scene());
