@@ -70,9 +70,8 @@ int run(int argc, char** argv) {
     }
     return 0;
   }
-  // With --autoplay the session plays itself until the person takes over.
-  while (session.frame()) {
-  }
+  // Played in real time; with --autoplay the session plays itself until the person takes over.
+  while (session.iterate()) session.wait_for_next_step();
   return 0;
 }
 

@@ -178,23 +178,25 @@ void Session::flush_record() {
   if (!out) std::cerr << "velquora: cannot write the recording " << options_.record << "\n";
 }
 
-bool Session::frame() {
-  if (window_) {
-    // Events arrive through a local input so the recorder sees them in order.
-    engine::Input pumped;
-    auto p = window_->pump(pumped, *canvas_);
-    for (const auto& e : pumped.take_pending()) queue(e);
-    if (p.quit) return false;
-    if (p.resized) {
-      const auto [ow, oh] = window_->output_size();
-      resize(ow, oh);
-    }
+bool Session::pump_window() {
+  if (!window_) return true;
+  // Events arrive through a local input so the recorder sees them in order.
+  engine::Input pumped;
+  auto p = window_->pump(pumped, *canvas_);
+  for (const auto& e : pumped.take_pending()) queue(e);
+  if (p.quit) return false;
+  if (p.resized) {
+    const auto [ow, oh] = window_->output_size();
+    resize(ow, oh);
   }
+  return true;
+}
+
+bool Session::frame() {
+  if (!pump_window()) return false;
   if (attract_) attract_->step(*world_);
   world_->frame();
-  // A run driven by keys or a pad hides the cursor; the mouse moving brings it back.
-  if (window_)
-    window_->show_cursor(!(world_->scene() == "run_scene" && world_->input().last_device() != engine::Device::pointer));
+  show_cursor();
   if (services_->quit_requested()) return false;
   if (window_) {
     constexpr long long slot = 1000000000LL / engine::F;
@@ -216,6 +218,38 @@ void Session::resize(int display_w, int display_h) {
   canvas_->set_view(v.w, v.h);
   world_->set_view(v.w, v.h);
 }
+
+// A run driven by keys or a pad hides the cursor; the mouse moving brings it back.
+void Session::show_cursor() {
+  if (window_)
+    window_->show_cursor(!(world_->scene() == "run_scene" && world_->input().last_device() != engine::Device::pointer));
+}
+
+bool Session::iterate() {
+  if (!pump_window()) return false;
+  const int steps = pacer_.take_due_steps();
+  bool quit = false;
+  for (int i = 0; i < steps && !quit; ++i) {
+    // Catch-up steps run every handler, draw handlers too, but put nothing on screen.
+    const bool drawn = i + 1 == steps;
+    world_->set_render(drawn);
+    canvas_->set_frame_dropped(!drawn);
+    if (attract_) attract_->step(*world_);
+    world_->frame();
+    quit = services_->quit_requested();
+  }
+  world_->set_render(true);
+  canvas_->set_frame_dropped(false);
+  show_cursor();
+  return !quit;
+}
+
+void Session::set_clock(std::unique_ptr<FrameClock> clock) {
+  clock_ = std::move(clock);
+  pacer_.set_clock(*clock_);
+}
+
+long long Session::drawn_frames() const { return canvas_ ? canvas_->drawn_frames() : 0; }
 
 bool Session::screenshot(const std::string& path) { return canvas_ && canvas_->save_png(path); }
 

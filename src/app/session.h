@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/attract_mode.h"
+#include "app/frame_pacer.h"
 #include "app/options.h"
 #include "engine/world.h"
 #include "state/global_state.h"
@@ -33,13 +34,25 @@ class Session {
   bool windowed() const { return window_ != nullptr; }
   bool has_pixels() const;
 
-  // One frame. A windowed session first pumps window events and afterwards waits for the
-  // frame's time slot; returns false once the player closed the window.
+  // One frame, one logic step: what scripts, replays and tests step by. A windowed session first
+  // pumps window events and afterwards waits for the frame's time slot; returns false once the
+  // player closed the window.
   bool frame();
   // The display (window, browser page, turned phone) became display_w x display_h pixels: the
   // view follows the view rule and every page lays itself out again. The one entry point every
   // platform's resize goes through, and the harness's `resize`.
   void resize(int display_w, int display_h);
+  // One frame of a played window: pumps events, runs the logic steps wall time owes (none to a
+  // few) and draws the last of them only. The desktop loop calls it between
+  // wait_for_next_step(); a browser's main loop calls it on each of its frames. Returns false
+  // once the player closed the window or the game asked to quit.
+  bool iterate();
+  void wait_for_next_step() { pacer_.wait_for_next_step(); }
+  // Before the first iterate(): the wall clock the steps are paced by.
+  void set_clock(std::unique_ptr<FrameClock> clock);
+  const FramePacer& pacer() const { return pacer_; }
+  // Frames drawn to the end (dropped catch-up steps not counted).
+  long long drawn_frames() const;
   bool screenshot(const std::string& path);
   std::vector<std::string> take_urls();
   // Inputs are queued through here so --record sees them. They are the person's: a press
@@ -50,6 +63,9 @@ class Session {
  private:
   Session() = default;
   void record_event(const engine::InputEvent& e);
+  // Window events into the game's input; false once the window was closed.
+  bool pump_window();
+  void show_cursor();
   void flush_record();
   void record_event_frames();
 
@@ -66,6 +82,8 @@ class Session {
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<AttractMode> attract_;  // while --autoplay plays and nobody has taken over
   long long next_tick_ = 0;
+  std::unique_ptr<FrameClock> clock_ = make_steady_clock();
+  FramePacer pacer_{*clock_};
   std::string record_text_;
   long long last_recorded_frame_ = 0;
   bool sdl_started_ = false;

@@ -121,7 +121,7 @@ void SdlCanvas::ensure_frame_targets() {
 
 void SdlCanvas::begin_frame(int clear_color) {
   ++frame_no_;
-  if (!render_) return;
+  if (!render_ || dropped_) return;
   if (frame_no_ % 30 == 0) let_go_of_stale_backgrounds();
   ensure_frame_targets();
   target_ = -1;
@@ -133,7 +133,7 @@ void SdlCanvas::begin_frame(int clear_color) {
 }
 
 void SdlCanvas::end_frame() {
-  if (!render_) return;
+  if (!render_ || dropped_) return;
   SDL_SetRenderTarget(renderer_, nullptr);
   if (present_) {
     int ow = 0, oh = 0;
@@ -152,6 +152,7 @@ void SdlCanvas::end_frame() {
   }
   current_ ^= 1;
   have_last_ = true;
+  ++drawn_frames_;
 }
 
 void SdlCanvas::output_to_view(double ox, double oy, double& vx, double& vy) const {
@@ -189,7 +190,7 @@ void SdlCanvas::apply(SDL_Texture* t, int color, double alpha) {
 
 void SdlCanvas::sprite(const engine::Sprite& s, int frame, double x, double y, double xscale, double yscale,
                        double angle, int color, double alpha) {
-  if (!render_ || s.frames.empty() || alpha <= 0 || xscale == 0 || yscale == 0) return;
+  if (!drawing() || s.frames.empty() || alpha <= 0 || xscale == 0 || yscale == 0) return;
   const engine::Frame& f = s.frames[static_cast<size_t>(std::clamp(frame, 0, s.frame_count() - 1))];
   SDL_Texture* t = texture(f.texture);
   if (!t) {
@@ -214,7 +215,7 @@ void SdlCanvas::sprite(const engine::Sprite& s, int frame, double x, double y, d
 
 void SdlCanvas::sprite_stretched(const engine::Sprite& s, int frame, double x, double y, double w, double h,
                                  int color, double alpha) {
-  if (!render_ || s.frames.empty() || alpha <= 0) return;
+  if (!drawing() || s.frames.empty() || alpha <= 0) return;
   const engine::Frame& f = s.frames[static_cast<size_t>(std::clamp(frame, 0, s.frame_count() - 1))];
   SDL_Texture* t = texture(f.texture);
   if (!t) {
@@ -229,7 +230,7 @@ void SdlCanvas::sprite_stretched(const engine::Sprite& s, int frame, double x, d
 
 void SdlCanvas::sprite_part(const engine::Sprite& s, int frame, double left, double top, double w, double h,
                             double x, double y, double xscale, double yscale, int color, double alpha) {
-  if (!render_ || s.frames.empty() || alpha <= 0) return;
+  if (!drawing() || s.frames.empty() || alpha <= 0) return;
   const engine::Frame& f = s.frames[static_cast<size_t>(std::clamp(frame, 0, s.frame_count() - 1))];
   SDL_Texture* t = texture(f.texture);
   if (!t) {
@@ -293,7 +294,7 @@ void SdlCanvas::let_go_of_stale_backgrounds() {
 
 void SdlCanvas::background(const engine::Background& b, double x, double y, double xscale, double yscale, int color,
                            double alpha) {
-  if (!render_ || alpha <= 0) return;
+  if (!drawing() || alpha <= 0) return;
   SDL_Texture* t = background_texture(b);
   if (!t) return;
   apply(t, color, alpha);
@@ -310,7 +311,7 @@ void SdlCanvas::colour(int color, double alpha) {
 }
 
 void SdlCanvas::rectangle(double x1, double y1, double x2, double y2, int color, double alpha, bool outline) {
-  if (!render_ || alpha <= 0) return;
+  if (!drawing() || alpha <= 0) return;
   colour(color, alpha);
   SDL_FRect r{static_cast<float>(std::min(x1, x2)), static_cast<float>(std::min(y1, y2)),
               static_cast<float>(std::abs(x2 - x1)), static_cast<float>(std::abs(y2 - y1))};
@@ -333,7 +334,7 @@ void SdlCanvas::fill_polygon(const engine::Point* pts, int n, int color, double 
 }
 
 void SdlCanvas::circle(double x, double y, double r, int color, double alpha, bool outline) {
-  if (!render_ || alpha <= 0 || r <= 0) return;
+  if (!drawing() || alpha <= 0 || r <= 0) return;
   const int n = std::clamp(static_cast<int>(r * 0.8), 12, 64);
   std::vector<engine::Point> pts(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
@@ -352,7 +353,7 @@ void SdlCanvas::circle(double x, double y, double r, int color, double alpha, bo
 }
 
 void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, int color, double alpha) {
-  if (!render_ || alpha <= 0) return;
+  if (!drawing() || alpha <= 0) return;
   const double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
   if (len == 0) return;
   const double nx = -dy / len * width / 2, ny = dx / len * width / 2;
@@ -361,7 +362,7 @@ void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, i
 }
 
 void SdlCanvas::quad(const engine::Point (&corners)[4], int color, double alpha) {
-  if (!render_ || alpha <= 0) return;
+  if (!drawing() || alpha <= 0) return;
   fill_polygon(corners, 4, color, alpha);
 }
 
@@ -438,7 +439,7 @@ SDL_Texture* SdlCanvas::text_texture(const std::string& font_name, int size, con
 }
 
 void SdlCanvas::text(const std::string& utf8, double x, double y, const engine::TextStyle& style) {
-  if (!render_ || style.alpha <= 0 || utf8.empty()) return;
+  if (!drawing() || style.alpha <= 0 || utf8.empty()) return;
   TTF_Font* f = font(style.font, style.size);
   if (!f) return;
   // Left-aligned lines need no measuring; the texture gives their size.
@@ -519,14 +520,14 @@ void SdlCanvas::surface_target(int id) {
 }
 
 void SdlCanvas::surface_clear(int color, double alpha) {
-  if (!render_) return;
+  if (!drawing()) return;
   SDL_Color c = to_sdl(color, alpha);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
 }
 
 void SdlCanvas::surface_draw(int id, double x, double y, double xscale, double yscale, int color, double alpha) {
-  if (!render_) return;
+  if (!drawing()) return;
   auto it = surfaces_.find(id);
   if (it == surfaces_.end() || !it->second) return;
   int w = 0, h = 0;

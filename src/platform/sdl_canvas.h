@@ -46,6 +46,11 @@ class SdlCanvas : public engine::Canvas {
   bool save_png(const std::string& path);
   void set_render(bool on) { render_ = on && renderer_; }
   bool rendering() const { return render_; }
+  // A dropped frame (a catch-up step) puts nothing on screen and leaves the last finished frame
+  // as it was; off-screen surfaces and copies of the last frame still work.
+  void set_frame_dropped(bool on) { dropped_ = on; }
+  // Frames finished (and presented, in a window) since the canvas was made.
+  long long drawn_frames() const { return drawn_frames_; }
   // Pixel bytes of the cached text lines' textures.
   size_t text_cache_bytes() const { return text_bytes_; }
 
@@ -100,12 +105,16 @@ class SdlCanvas : public engine::Canvas {
   void let_go_of_stale_backgrounds();
   void colour(int color, double alpha);
   void fill_polygon(const engine::Point* pts, int n, int color, double alpha);
+  // Draws land in an off-screen surface, or in a frame that is not dropped.
+  bool drawing() const { return render_ && (!dropped_ || target_ >= 0); }
 
   SDL_Renderer* renderer_ = nullptr;
   int view_w_, view_h_;
   std::string font_dir_;
   bool render_ = false;
   bool present_ = false;
+  bool dropped_ = false;
+  long long drawn_frames_ = 0;
   engine::Blend blend_ = engine::Blend::normal;
   bool linear_ = true;
   int alpha_ref_ = 1;
