@@ -7,6 +7,8 @@
 //
 // The recorder wraps the SDL drawing calls at link time (see CMakeLists.txt): while recording,
 // each call is kept with its arguments; otherwise it passes straight through.
+#include "peak_memory.h"
+
 #include "app/scenario.h"
 #include "app/session.h"
 #include "run/car_father.h"
@@ -20,10 +22,6 @@
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,8 +34,6 @@
 #include <string>
 #include <variant>
 #include <vector>
-
-extern char** environ;
 
 // ---- SDL call recorder -------------------------------------------------------------------
 
@@ -562,6 +558,7 @@ void BM_peak_memory_child(benchmark::State& state) {
     if (!run.error.empty()) std::_Exit(3);
     for (int i = 0; i < 3600; ++i) run.frame();
   }
+  if (!bench::report_own_peak()) std::_Exit(3);
 }
 BENCHMARK(BM_peak_memory_child)->Iterations(1);
 
@@ -624,39 +621,26 @@ void BM_peak_memory_bare_child(benchmark::State& state) {
     IMG_Quit();
     SDL_Quit();
   }
+  if (!bench::report_own_peak()) std::_Exit(3);
 }
 BENCHMARK(BM_peak_memory_bare_child)->Iterations(1);
 
-// Starts the named benchmark in a child process and reports that child's maximum RSS.
+// Starts the named benchmark in a child process of its own and reports that child's own peak.
 void peak_memory_of(benchmark::State& state, const char* child) {
   for (auto _ : state) {
-    std::string exe = fs::read_symlink("/proc/self/exe").string();
-    std::string filter = std::string("--benchmark_filter=^") + child + "/";
-    std::string quiet = "--benchmark_out=/dev/null";
-    char* argv[] = {exe.data(), filter.data(), quiet.data(), nullptr};
-    std::vector<std::string> env_text;
-    for (char** e = environ; *e; ++e) env_text.emplace_back(*e);
-    env_text.emplace_back("VELQUORA_BENCH_PEAK_CHILD=1");
-    std::vector<char*> envp;
-    for (auto& e : env_text) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data()) != 0) {
+    const std::string exe = fs::read_symlink("/proc/self/exe").string();
+    auto ran = bench::run_reporting_peak(
+        {exe, std::string("--benchmark_filter=^") + child + "/", "--benchmark_out=/dev/null"},
+        {"VELQUORA_BENCH_PEAK_CHILD=1"});
+    if (!ran) {
       state.SkipWithError("cannot start the child");
       return;
     }
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (ran->exit_code != 0 || ran->peak_kib < 0) {
       state.SkipWithError("the child run failed");
       return;
     }
-    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["peak_MB"] = static_cast<double>(ran->peak_kib) / 1024.0;
   }
 }
 
