@@ -22,6 +22,7 @@
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +32,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 #include <string>
 #include <variant>
 #include <vector>
@@ -240,7 +242,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Draw { none, software, opengl };
+// software and opengl draw headless (a memory surface; SDL's offscreen driver); the window_ kinds
+// open a real window on the display in DISPLAY (Xvfb, see bench/window_bench).
+enum class Draw { none, software, opengl, window_software, window_opengl };
+
+bool windowed(Draw d) { return d == Draw::window_software || d == Draw::window_opengl; }
 
 struct TempDir {
   fs::path path;
@@ -257,7 +263,10 @@ struct TempDir {
 void set_driver_env(Draw draw) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   setenv("ALSOFT_DRIVERS", "null", 1);
-  if (draw == Draw::opengl) {
+  if (windowed(draw)) {
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_RENDER_DRIVER", draw == Draw::window_opengl ? "opengl" : "software", 1);
+  } else if (draw == Draw::opengl) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_RENDER_DRIVER", "opengl", 1);
   } else {
@@ -268,7 +277,7 @@ void set_driver_env(Draw draw) {
 
 app::Options options_for(Draw draw, const std::string& save_dir) {
   app::Options o;
-  o.headless = draw != Draw::opengl;
+  o.headless = draw != Draw::opengl && !windowed(draw);
   o.seed = 20260314;
   o.locale = "en_US";
   o.date = "2026-03-14";
@@ -321,8 +330,12 @@ struct BusyRun {
   // One frame of the run; every second a vehicle on the road blows up, so burning wrecks and
   // their particles are always on screen. The player's car never gets a scratch from it.
   void frame() {
+    keep_busy(++frames % 60 == 0);
+    session->world().frame();
+  }
+  void keep_busy(bool explode) {
     auto& w = session->world();
-    if (++frames % 60 == 0) {
+    if (explode) {
       auto* player = w.first<game::player_car>();
       for (auto* c : w.all<game::car_father>()) {
         if (c->exploded || !c->alive || c->x < 200 || (player && std::abs(c->x - player->x) < 150)) continue;
@@ -333,7 +346,6 @@ struct BusyRun {
     }
     // Hits still smoke and sound, but the run never ends.
     game::state(w).health = std::max(game::state(w).health, 2);
-    w.frame();
   }
   void report(benchmark::State& state) {
     auto& w = session->world();
@@ -465,6 +477,143 @@ BENCHMARK_CAPTURE(BM_game_frame_paired, software, Draw::software)
     ->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(BM_game_frame_paired, opengl, Draw::opengl)
     ->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// ---- in a real window, in real time -----------------------------------------------------
+
+double process_cpu_s() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+double thread_cpu_s() {
+  rusage u{};
+  getrusage(RUSAGE_THREAD, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+struct Turn {
+  double wall_s = 0, cpu_s = 0, main_cpu_s = 0;
+  long long frames = 0;
+  std::vector<double> intervals_ms;  // between presented frames
+};
+
+// The busiest run played as a player's window plays it, paced by wall time (the session's own
+// loop: iterate, then sleep until the next step is due), in turns with a bare loop replaying in
+// the same window the SDL calls, present included, of frames the game drew, paced the same way.
+// Both are timed in turns of ten seconds, six of each, so they see the same load. Run it
+// pinned to the CPUs the figure is for (bench/window_bench does: two).
+void BM_window(benchmark::State& state, Draw draw) {
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("needs a display: run bench/window_bench");
+    return;
+  }
+  BusyRun run(draw, static_cast<int>(state.range(0)));
+  if (!run.error.empty()) {
+    state.SkipWithError(run.error.c_str());
+    return;
+  }
+  auto& session = *run.session;
+  auto& w = session.world();
+  using clock = std::chrono::steady_clock;
+  const auto since = [](clock::time_point a, clock::time_point b) { return std::chrono::duration<double>(b - a).count(); };
+  // The bare loop's frames: ten seconds of the same run, one step per frame.
+  constexpr int recorded = 600;
+  recorder = Recorder{};
+  std::vector<size_t> starts;
+  recorder.on = true;
+  for (int i = 0; i < recorded; ++i) {
+    starts.push_back(recorder.calls.size());
+    run.frame();
+  }
+  starts.push_back(recorder.calls.size());
+  recorder.on = false;
+
+  constexpr double turn_s = 10;
+  constexpr int turns = 6;
+  Turn game, bare;
+  long long steps = 0, dropped_ns = 0;
+  int play_time_gained = 0;
+  auto* d = w.first<game::director>();
+  size_t next_recorded = 0;
+  for (auto _ : state) {
+    for (int t = 0; t < turns; ++t) {
+      // The game.
+      {
+        const long long step0 = w.frame_count(), drawn0 = session.drawn_frames();
+        const int play0 = d ? d->play_time : 0;
+        const double cpu0 = process_cpu_s(), main0 = thread_cpu_s();
+        const auto t0 = clock::now();
+        auto last = t0;
+        session.set_clock(app::make_steady_clock());
+        const long long dropped0 = session.pacer().dropped_ns();
+        while (since(t0, clock::now()) < turn_s) {
+          const long long before = w.frame_count(), drawn_before = session.drawn_frames();
+          run.keep_busy(false);
+          if (!session.iterate()) break;
+          for (long long f = before + 1; f <= w.frame_count(); ++f)
+            if (f % 60 == 0) run.keep_busy(true);
+          if (session.drawn_frames() != drawn_before) {
+            const auto now = clock::now();
+            game.intervals_ms.push_back(1000 * since(last, now));
+            last = now;
+          }
+          session.wait_for_next_step();
+        }
+        game.wall_s += since(t0, clock::now());
+        game.cpu_s += process_cpu_s() - cpu0;
+        game.main_cpu_s += thread_cpu_s() - main0;
+        game.frames += session.drawn_frames() - drawn0;
+        steps += w.frame_count() - step0;
+        dropped_ns += session.pacer().dropped_ns() - dropped0;
+        if (d && w.first<game::director>() == d) play_time_gained += d->play_time - play0;
+      }
+      // The bare loop, at 60 frames a second of wall time as well.
+      {
+        const double cpu0 = process_cpu_s(), main0 = thread_cpu_s();
+        const auto t0 = clock::now();
+        auto last = t0, due = t0;
+        while (since(t0, clock::now()) < turn_s) {
+          replay(recorder, starts[next_recorded], starts[next_recorded + 1]);
+          next_recorded = (next_recorded + 1) % recorded;
+          const auto now = clock::now();
+          bare.intervals_ms.push_back(1000 * since(last, now));
+          last = now;
+          ++bare.frames;
+          due += std::chrono::nanoseconds(1000000000LL / 60);
+          if (due < now) due = now;
+          std::this_thread::sleep_until(due);
+        }
+        bare.wall_s += since(t0, clock::now());
+        bare.cpu_s += process_cpu_s() - cpu0;
+        bare.main_cpu_s += thread_cpu_s() - main0;
+      }
+    }
+    state.SetIterationTime(game.wall_s + bare.wall_s);
+  }
+  for (SDL_Texture* t : recorder.kept) __real_SDL_DestroyTexture(t);
+  recorder = Recorder{};
+  auto put = [&](const std::string& who, Turn& r) {
+    std::sort(r.intervals_ms.begin(), r.intervals_ms.end());
+    const size_t n = r.intervals_ms.size();
+    const double over20 = static_cast<double>(std::count_if(r.intervals_ms.begin(), r.intervals_ms.end(), [](double v) { return v > 20; }));
+    state.counters[who + "_fps"] = static_cast<double>(r.frames) / r.wall_s;
+    state.counters[who + "_cpu_ms"] = 1000 * r.cpu_s / static_cast<double>(std::max(1LL, r.frames));
+    state.counters[who + "_main_cpu_ms"] = 1000 * r.main_cpu_s / static_cast<double>(std::max(1LL, r.frames));
+    state.counters[who + "_over20ms_pct"] = n ? 100 * over20 / static_cast<double>(n) : 0;
+    state.counters[who + "_p99_ms"] = n ? r.intervals_ms[std::min(n - 1, n * 99 / 100)] : 0;
+  };
+  put("game", game);
+  put("bare", bare);
+  // The run's clock against wall time: 60 steps and one second of play_time a second.
+  state.counters["steps_per_s"] = static_cast<double>(steps) / game.wall_s;
+  state.counters["run_clock_s_per_s"] = play_time_gained / game.wall_s;
+  state.counters["dropped_s"] = static_cast<double>(dropped_ns) / 1e9;
+  run.report(state);
+}
+BENCHMARK_CAPTURE(BM_window, software, Draw::window_software)
+    ->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_window, opengl, Draw::window_opengl)
+    ->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 // ---- start-up ------------------------------------------------------------------------------
 
