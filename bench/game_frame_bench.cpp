@@ -21,6 +21,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -31,6 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <thread>
 #include <string>
@@ -477,6 +479,91 @@ BENCHMARK_CAPTURE(BM_game_frame_paired, software, Draw::software)
     ->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(BM_game_frame_paired, opengl, Draw::opengl)
     ->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// ---- where the software frame goes ------------------------------------------------------
+
+// Each recorded draw call of the software frames replayed on its own and timed (the renderer's
+// queue flushed after it), summed by the kind of copy SDL makes of it: whether it is scaled,
+// blended, modulated, from a texture of another pixel format than the target's, and whether a
+// scaled copy crosses the target's edge (SDL then scales into a temporary surface first).
+void BM_software_draw_costs(benchmark::State& state) {
+  BusyRun run(Draw::software, static_cast<int>(state.range(0)));
+  if (!run.error.empty()) {
+    state.SkipWithError(run.error.c_str());
+    return;
+  }
+  constexpr int recorded = 120;
+  recorder = Recorder{};
+  recorder.on = true;
+  for (int i = 0; i < recorded; ++i) run.frame();
+  recorder.on = false;
+  struct Sum {
+    double ms = 0;
+    long long calls = 0;
+    double pixels = 0;
+  };
+  std::map<std::string, Sum> by_kind;
+  using clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    by_kind.clear();
+    SDL_Texture* target = nullptr;
+    for (size_t i = 0; i < recorder.calls.size(); ++i) {
+      const SdlCall& c = recorder.calls[i];
+      if (c.op == SdlCall::target) target = c.t;
+      const bool draw = c.op == SdlCall::copy || c.op == SdlCall::copy_f || c.op == SdlCall::copy_ex_f ||
+                        c.op == SdlCall::geometry || c.op == SdlCall::fill_rect || c.op == SdlCall::clear ||
+                        c.op == SdlCall::present || c.op == SdlCall::flush;
+      if (!draw) {
+        replay(recorder, i, i + 1);
+        continue;
+      }
+      std::string kind;
+      double pixels = 0;
+      if (c.op == SdlCall::copy_f || c.op == SdlCall::copy_ex_f || c.op == SdlCall::copy) {
+        Uint32 format = 0;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(c.t, &format, nullptr, &tw, &th);
+        SDL_BlendMode blend;
+        SDL_GetTextureBlendMode(c.t, &blend);
+        Uint8 r, g, b, a;
+        SDL_GetTextureColorMod(c.t, &r, &g, &b);
+        SDL_GetTextureAlphaMod(c.t, &a);
+        Uint32 target_format = SDL_PIXELFORMAT_ARGB8888;
+        int target_w = 1280, target_h = 720;
+        if (target) SDL_QueryTexture(target, &target_format, nullptr, &target_w, &target_h);
+        const int sw = c.has_src ? c.src.w : tw, sh = c.has_src ? c.src.h : th;
+        float dx = 0, dy = 0, dw = static_cast<float>(target_w), dh = static_cast<float>(target_h);
+        if (c.op == SdlCall::copy && c.has_dst) dx = c.dst_i.x, dy = c.dst_i.y, dw = c.dst_i.w, dh = c.dst_i.h;
+        else if (c.has_dst) dx = c.dst.x, dy = c.dst.y, dw = c.dst.w, dh = c.dst.h;
+        const bool scaled = static_cast<int>(dw) != sw || static_cast<int>(dh) != sh;
+        const bool edge = dx < 0 || dy < 0 || dx + dw > target_w || dy + dh > target_h;
+        pixels = static_cast<double>(dw) * dh;
+        kind = std::string(c.op == SdlCall::copy_ex_f ? "copy_ex" : "copy") + (scaled ? " scaled" : "") +
+               (scaled && edge ? " crossing_edge" : "") +
+               (blend == SDL_BLENDMODE_NONE ? " opaque" : blend == SDL_BLENDMODE_ADD ? " additive" : " blended") +
+               (r != 255 || g != 255 || b != 255 || a != 255 ? " modulated" : "") +
+               (format != target_format ? std::string(" format ") + SDL_GetPixelFormatName(format) : "");
+      } else {
+        kind = c.op == SdlCall::geometry ? "geometry" : c.op == SdlCall::fill_rect ? "fill_rect" : c.op == SdlCall::clear ? "clear" : "present/flush";
+      }
+      __real_SDL_RenderFlush(c.r);
+      const auto t0 = clock::now();
+      replay(recorder, i, i + 1);
+      __real_SDL_RenderFlush(c.r);
+      auto& sum = by_kind[kind];
+      sum.ms += 1000 * std::chrono::duration<double>(clock::now() - t0).count();
+      ++sum.calls;
+      sum.pixels += pixels;
+    }
+  }
+  for (SDL_Texture* t : recorder.kept) __real_SDL_DestroyTexture(t);
+  recorder = Recorder{};
+  const double n = static_cast<double>(state.iterations()) * recorded;
+  for (const auto& [kind, sum] : by_kind)
+    std::cerr << fmt::format("{:>8.3f} ms/frame {:>7.1f} calls/frame {:>10.0f} px/frame  {}\n", sum.ms / n,
+                             static_cast<double>(sum.calls) / n, sum.pixels / n, kind);
+}
+BENCHMARK(BM_software_draw_costs)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---- in a real window, in real time -----------------------------------------------------
 

@@ -38,11 +38,26 @@ std::vector<std::string> hard_lines(const std::string& s) {
   return out;
 }
 
+// Whether every pixel of the picture is fully opaque.
+bool opaque(SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  if (!f->Amask && !SDL_ISPIXELFORMAT_INDEXED(f->format)) return true;
+  if (f->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return false;
+  for (int y = 0; y < s->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & f->Amask) != f->Amask) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, int view_w, int view_h, std::string font_dir)
     : renderer_(renderer), view_w_(view_w), view_h_(view_h), font_dir_(std::move(font_dir)), render_(renderer != nullptr) {
   if (!TTF_WasInit()) TTF_Init();
+  SDL_RendererInfo info;
+  software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlCanvas::~SdlCanvas() {
@@ -52,15 +67,26 @@ SdlCanvas::~SdlCanvas() {
     if (t) SDL_DestroyTexture(t);
   for (auto* t : textures_)
     if (t) SDL_DestroyTexture(t);
-  for (auto& [k, b] : backgrounds_)
-    if (b.texture) SDL_DestroyTexture(b.texture);
+  for (auto& [k, b] : backgrounds_) b.free();
   for (auto& [k, f] : fonts_)
     if (f) TTF_CloseFont(f);
 }
 
+// SDL's software renderer blends a texture of the target's own pixel format with its fast
+// blitters, and any other through generic per-pixel code.
+SDL_Texture* SdlCanvas::texture_from(SDL_Surface* surface) {
+  if (!software_ || surface->format->format == SDL_PIXELFORMAT_ARGB8888)
+    return SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, argb);
+  SDL_FreeSurface(argb);
+  return t;
+}
+
 int SdlCanvas::add_texture(SDL_Surface* surface) {
   if (!renderer_) return -1;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_Texture* t = texture_from(surface);
   if (!t) return -1;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -209,8 +235,41 @@ void SdlCanvas::sprite(const engine::Sprite& s, int frame, double x, double y, d
   const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
   if (angle == 0 && flip == 0)
     SDL_RenderCopyF(renderer_, t, &src, &dst);
+  else if (software_)
+    quad_copy(t, src, dst, angle, centre, flip, color, alpha);
   else
     SDL_RenderCopyExF(renderer_, t, &src, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+// The software renderer turns a rotated or mirrored copy into three passes over temporary
+// pictures it allocates each time (scaled, rotated, then blended); two textured triangles
+// are drawn in one pass straight into the target.
+void SdlCanvas::quad_copy(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                          const SDL_FPoint& centre, int flip, int color, double alpha) {
+  int tw = 1, th = 1;
+  SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+  // The colour goes with the vertices; the texture's own stays white so it is not applied twice.
+  apply(t, engine::c_white, 1);
+  const SDL_Color c = to_sdl(color, alpha);
+  float u0 = static_cast<float>(src.x) / tw, u1 = static_cast<float>(src.x + src.w) / tw;
+  float v0 = static_cast<float>(src.y) / th, v1 = static_cast<float>(src.y + src.h) / th;
+  if (flip & SDL_FLIP_HORIZONTAL) std::swap(u0, u1);
+  if (flip & SDL_FLIP_VERTICAL) std::swap(v0, v1);
+  // Angles turn counter-clockwise on screen, about the centre (relative to the rectangle).
+  const double a = angle * deg, ca = std::cos(a), sa = std::sin(a);
+  const double cx = dst.x + centre.x, cy = dst.y + centre.y;
+  const float corner_x[4] = {dst.x, dst.x + dst.w, dst.x + dst.w, dst.x};
+  const float corner_y[4] = {dst.y, dst.y, dst.y + dst.h, dst.y + dst.h};
+  const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    const double dx = corner_x[i] - cx, dy = corner_y[i] - cy;
+    v[i].position = {static_cast<float>(cx + dx * ca + dy * sa), static_cast<float>(cy - dx * sa + dy * ca)};
+    v[i].color = c;
+    v[i].tex_coord = {us[i], vs[i]};
+  }
+  static const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, t, v, 4, indices, 6);
 }
 
 void SdlCanvas::sprite_stretched(const engine::Sprite& s, int frame, double x, double y, double w, double h,
@@ -248,7 +307,8 @@ void SdlCanvas::sprite_part(const engine::Sprite& s, int frame, double left, dou
   SDL_RenderCopyF(renderer_, t, &src, &dst);
 }
 
-SDL_Texture* SdlCanvas::background_texture(const engine::Background& b) {
+SDL_Texture* SdlCanvas::background_texture(const engine::Background& b, bool* opaque_out) {
+  if (opaque_out) *opaque_out = false;
   if (!renderer_) return nullptr;
   if (b.texture >= 0) return texture(b.texture);
   auto it = backgrounds_.find(b.file);
@@ -258,12 +318,13 @@ SDL_Texture* SdlCanvas::background_texture(const engine::Background& b) {
       auto oldest = backgrounds_.begin();
       for (auto i = backgrounds_.begin(); i != backgrounds_.end(); ++i)
         if (i->second.last_used < oldest->second.last_used) oldest = i;
-      if (oldest->second.texture) SDL_DestroyTexture(oldest->second.texture);
+      oldest->second.free();
       backgrounds_.erase(oldest);
     }
     LoadedBackground loaded;
     if (SDL_Surface* s = IMG_Load(b.file.c_str())) {
-      loaded.texture = SDL_CreateTextureFromSurface(renderer_, s);
+      loaded.opaque = opaque(s);
+      loaded.texture = texture_from(s);
       SDL_FreeSurface(s);
       if (loaded.texture) {
         SDL_SetTextureBlendMode(loaded.texture, SDL_BLENDMODE_BLEND);
@@ -273,7 +334,36 @@ SDL_Texture* SdlCanvas::background_texture(const engine::Background& b) {
     it = backgrounds_.emplace(b.file, loaded).first;
   }
   it->second.last_used = frame_no_;
+  if (opaque_out) *opaque_out = it->second.opaque;
   return it->second.texture;
+}
+
+SDL_Texture* SdlCanvas::stretched_background(const engine::Background& b, int w, int h) {
+  auto it = backgrounds_.find(b.file);
+  if (it == backgrounds_.end()) return nullptr;
+  LoadedBackground& l = it->second;
+  if (l.stretched && l.stretched_w == w && l.stretched_h == h) return l.stretched;
+  if (l.stretched) SDL_DestroyTexture(l.stretched);
+  l.stretched = nullptr;
+  SDL_Surface* raw = IMG_Load(b.file.c_str());
+  SDL_Surface* argb = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  // The stretch SDL makes of a copy drawn at another size with linear filtering.
+  if (argb && sized && SDL_SoftStretchLinear(argb, nullptr, sized, nullptr) == 0) {
+    l.stretched = SDL_CreateTextureFromSurface(renderer_, sized);
+    if (l.stretched) SDL_SetTextureBlendMode(l.stretched, SDL_BLENDMODE_BLEND);
+  }
+  for (SDL_Surface* p : {raw, argb, sized})
+    if (p) SDL_FreeSurface(p);
+  l.stretched_w = w;
+  l.stretched_h = h;
+  return l.stretched;
+}
+
+void SdlCanvas::LoadedBackground::free() {
+  if (texture) SDL_DestroyTexture(texture);
+  if (stretched) SDL_DestroyTexture(stretched);
+  texture = stretched = nullptr;
 }
 
 // Pages that show many freeways (the freeway shop, the switcher) leave their pictures behind;
@@ -287,7 +377,7 @@ void SdlCanvas::let_go_of_stale_backgrounds() {
     for (auto i = backgrounds_.begin(); i != backgrounds_.end(); ++i)
       if (i->second.last_used < oldest->second.last_used) oldest = i;
     if (oldest->second.last_used >= frame_no_ - stale_frames) return;
-    if (oldest->second.texture) SDL_DestroyTexture(oldest->second.texture);
+    oldest->second.free();
     backgrounds_.erase(oldest);
   }
 }
@@ -295,12 +385,24 @@ void SdlCanvas::let_go_of_stale_backgrounds() {
 void SdlCanvas::background(const engine::Background& b, double x, double y, double xscale, double yscale, int color,
                            double alpha) {
   if (!drawing() || alpha <= 0) return;
-  SDL_Texture* t = background_texture(b);
+  bool opaque_art = false;
+  SDL_Texture* t = background_texture(b, &opaque_art);
   if (!t) return;
   apply(t, color, alpha);
   // Whole-pixel placement keeps tiled copies from leaving hairline seams.
   const float x0 = std::floor(static_cast<float>(x)), x1 = std::ceil(static_cast<float>(x + b.width * xscale));
   SDL_FRect dst{x0, static_cast<float>(y), x1 - x0, static_cast<float>(b.height * yscale)};
+  // The software renderer would scale the picture by the pixel the rounding adds each time it
+  // is drawn, through a temporary picture as large when it crosses an edge: a copy stretched to
+  // that size once, the same pixels, is copied instead.
+  const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+  if (software_ && (w != b.width || h != b.height) && std::abs(w - b.width) <= 1 && std::abs(h - b.height) <= 1)
+    if (SDL_Texture* stretched = stretched_background(b, w, h)) {
+      t = stretched;
+      apply(t, color, alpha);
+    }
+  // Opaque art drawn whole is copied, not blended.
+  if (opaque_art && alpha >= 1 && blend_ == engine::Blend::normal) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
   SDL_RenderCopyF(renderer_, t, nullptr, &dst);
 }
 

@@ -15,6 +15,9 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
+struct SDL_FRect;
+struct SDL_FPoint;
 typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
@@ -35,7 +38,8 @@ class SdlCanvas : public engine::Canvas {
   SDL_Texture* texture(int id) const { return id >= 0 && id < static_cast<int>(textures_.size()) ? textures_[static_cast<size_t>(id)] : nullptr; }
   // A background's texture, loaded from its file on first use; the least recently drawn ones
   // are let go beyond a few, so only the freeways on screen hold memory. nullptr if unreadable.
-  SDL_Texture* background_texture(const engine::Background& b);
+  // opaque_out, when given, tells whether every pixel of the picture is opaque.
+  SDL_Texture* background_texture(const engine::Background& b, bool* opaque_out = nullptr);
   size_t loaded_backgrounds() const { return backgrounds_.size(); }
   // Checks the fonts can be opened; an error message names the file otherwise.
   bool fonts_ok(std::string& error);
@@ -98,9 +102,13 @@ class SdlCanvas : public engine::Canvas {
     double width;
   };
   TTF_Font* font(const std::string& name, int size);
+  SDL_Texture* texture_from(SDL_Surface* surface);
+  SDL_Texture* stretched_background(const engine::Background& b, int w, int h);
   std::vector<Line> layout(const std::string& utf8, const engine::TextStyle& style, bool measure);
   SDL_Texture* text_texture(const std::string& font, int size, const std::string& line, int& w, int& h);
   void apply(SDL_Texture* t, int color, double alpha);
+  void quad_copy(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, double angle, const SDL_FPoint& centre,
+                 int flip, int color, double alpha);
   void ensure_frame_targets();
   void let_go_of_stale_backgrounds();
   void colour(int color, double alpha);
@@ -112,6 +120,7 @@ class SdlCanvas : public engine::Canvas {
   int view_w_, view_h_;
   std::string font_dir_;
   bool render_ = false;
+  bool software_ = false;  // SDL's software renderer
   bool present_ = false;
   bool dropped_ = false;
   long long drawn_frames_ = 0;
@@ -134,6 +143,11 @@ class SdlCanvas : public engine::Canvas {
   struct LoadedBackground {
     SDL_Texture* texture = nullptr;
     long long last_used = 0;
+    bool opaque = false;
+    // Software renderer: the picture stretched once to the size it is drawn at.
+    SDL_Texture* stretched = nullptr;
+    int stretched_w = 0, stretched_h = 0;
+    void free();
   };
   std::unordered_map<std::string, LoadedBackground> backgrounds_;
   long long frame_no_ = 0;
