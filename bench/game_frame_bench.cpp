@@ -873,7 +873,9 @@ void peak_memory_of(benchmark::State& state, const char* child) {
       return;
     }
     if (ran->exit_code != 0 || ran->peak_kib < 0) {
-      state.SkipWithError("the child run failed");
+      const std::string why = "the child run failed: exit code " + std::to_string(ran->exit_code) +
+                              (ran->peak_kib < 0 ? ", no peak reported" : "");
+      state.SkipWithError(why.c_str());
       return;
     }
     state.counters["peak_MB"] = static_cast<double>(ran->peak_kib) / 1024.0;
