@@ -38,17 +38,19 @@ long long child_peak(long long mebibytes) {
 }
 
 TEST(PeakMemory, two_children_read_their_own_peaks_below_the_parents) {
-  // The parent holds more than either child, so a figure carried over from it would show.
-  constexpr long long parent = 192, small = 0, large = 96;
+  // The parent holds more than either child, so a figure carried over from it would show
+  // whatever this program's size at start (under AddressSanitizer alone a couple of hundred MiB).
+  constexpr long long parent = 256, large = 128;
   auto block = hold(parent);
-  ASSERT_GE(bench::own_peak_kib(), parent * mib);
-  const long long a = child_peak(small), b = child_peak(large);
+  const long long parent_peak = bench::own_peak_kib();
+  ASSERT_GE(parent_peak, parent * mib);
+  const long long a = child_peak(0), b = child_peak(large);
   ASSERT_GT(a, 0);
   ASSERT_GT(b, 0);
-  EXPECT_LT(a, parent * mib) << a / mib << " MiB";
-  EXPECT_GE(b, large * mib) << b / mib << " MiB";
-  // What the large child holds beyond the small one is its block, give or take the allocator.
-  EXPECT_NEAR(static_cast<double>(b - a), static_cast<double>(large * mib), 24.0 * mib)
+  EXPECT_LT(a, parent_peak - large * mib) << a / mib << " MiB, the parent's " << parent_peak / mib << " MiB";
+  // What the large child holds beyond the small one is its block, give or take the allocator
+  // (and the sanitizer's shadow of it).
+  EXPECT_NEAR(static_cast<double>(b - a), static_cast<double>(large * mib), 32.0 * mib)
       << a / mib << " and " << b / mib << " MiB";
 }
 
