@@ -56,12 +56,15 @@ struct costs {
   std::vector<double> cost, add;
   std::vector<int> crash, crash_add;
 
-  // Cleared for a new plan; the memory stays from one plan to the next.
+  // Ready for a new plan; the memory stays from one plan to the next. sum_up writes every cell
+  // of cost and crash before anything adds to them, and leaves add and crash_add all zero.
   void reset(const grid& g) {
-    cost.assign(g.size(), 0);
-    add.assign(g.size() + horizon_steps, 0);
-    crash.assign(g.size(), 0);
-    crash_add.assign(g.size() + horizon_steps, 0);
+    cost.resize(g.size());
+    crash.resize(g.size());
+    if (add.size() != static_cast<size_t>(g.size() + horizon_steps)) {
+      add.assign(g.size() + horizon_steps, 0);
+      crash_add.assign(g.size() + horizon_steps, 0);
+    }
   }
 
   void add_run(const grid& g, int s, int first, int last, double value, bool hard) {
@@ -81,12 +84,15 @@ struct costs {
       for (int r = 0; r < g.rows; ++r) {
         run += add[at + r];
         hard += crash_add[at + r];
-        cost[g.cell(s, r)] += run;
-        crash[g.cell(s, r)] += hard;
+        add[at + r] = 0;
+        crash_add[at + r] = 0;
+        // As the zeroed cell plus the run were: the same value, the sign of a zero included.
+        cost[g.cell(s, r)] = 0.0 + run;
+        crash[g.cell(s, r)] = hard;
       }
+      add[at + g.rows] = 0;
+      crash_add[at + g.rows] = 0;
     }
-    std::fill(add.begin(), add.end(), 0);
-    std::fill(crash_add.begin(), crash_add.end(), 0);
   }
 };
 
@@ -224,7 +230,9 @@ double move_after(int s, int d) { return move_cost * (1 + 0.1 * s) * d; }
 void backward(const grid& g, const costs& c, const std::vector<cost_run>* extra, int hi, int lo,
               std::vector<double>& best, double* value) {
   const int rows = g.rows, reach = g.reach_rows;
-  std::vector<double> next(rows), here(rows);
+  static std::vector<double> next, here;
+  next.resize(rows);
+  here.resize(rows);
   int k = extra ? static_cast<int>(extra->size()) - 1 : -1;
   for (int s = hi; s >= lo; --s) {
     const double* cost = &c.cost[g.cell(s, 0)];
