@@ -473,9 +473,8 @@ std::vector<SdlCanvas::Line> SdlCanvas::layout(const std::string& utf8, const en
   TTF_Font* f = font(style.font, style.size);
   auto width_of = [&](const std::string& s) {
     if (!measure && style.wrap_width <= 0) return 0.0;
-    int w = 0, h = 0;
-    if (f && !s.empty()) TTF_SizeUTF8(f, s.c_str(), &w, &h);
-    return static_cast<double>(w);
+    if (!f || s.empty()) return 0.0;
+    return static_cast<double>(measured_width(f, s));
   };
   for (const std::string& hard : hard_lines(utf8)) {
     if (style.wrap_width <= 0) {
@@ -503,6 +502,19 @@ std::vector<SdlCanvas::Line> SdlCanvas::layout(const std::string& utf8, const en
     if (any || out.empty()) out.push_back({current, width_of(current)});
   }
   return out;
+}
+
+// Pages and pop-ups measure the same lines every frame, and shaping a line costs far more than
+// looking its width up.
+int SdlCanvas::measured_width(TTF_Font* f, const std::string& line) {
+  constexpr size_t most = 4096;
+  auto& widths = widths_[f];
+  if (auto it = widths.find(line); it != widths.end()) return it->second;
+  if (widths.size() >= most) widths.clear();
+  int w = 0, h = 0;
+  TTF_SizeUTF8(f, line.c_str(), &w, &h);
+  widths.emplace(line, w);
+  return w;
 }
 
 SDL_Texture* SdlCanvas::text_texture(const std::string& font_name, int size, const std::string& line, int& w, int& h) {

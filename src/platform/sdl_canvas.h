@@ -102,6 +102,7 @@ class SdlCanvas : public engine::Canvas {
     double width;
   };
   TTF_Font* font(const std::string& name, int size);
+  int measured_width(TTF_Font* f, const std::string& line);
   SDL_Texture* texture_from(SDL_Surface* surface);
   SDL_Texture* stretched_background(const engine::Background& b, int w, int h);
   std::vector<Line> layout(const std::string& utf8, const engine::TextStyle& style, bool measure);
@@ -137,6 +138,7 @@ class SdlCanvas : public engine::Canvas {
     std::list<std::string>::iterator lru;
   };
   std::unordered_map<std::string, CachedText> text_cache_;
+  std::unordered_map<TTF_Font*, std::unordered_map<std::string, int>> widths_;
   std::list<std::string> text_lru_;
   size_t text_bytes_ = 0;
   long long unloaded_draws_ = 0;
