@@ -38,6 +38,17 @@ class IniStorage {
   // The open file on disk is such an unreadable file and no commit has replaced it yet: move it
   // aside before writing if it should be kept.
   virtual bool damaged() const { return false; }
+
+  // Why the writes of a file stay in memory for the rest of this run: another running copy
+  // holds it, or it is there but could not be read (so it must not be written over).
+  enum class Hold { none, other_copy, unreadable };
+  virtual Hold held(const std::string& /*file_name*/) const { return Hold::none; }
+  // Replaces `to` by a copy of `from` as it is on disk, through the same atomic, durable commit
+  // as a save, and waits for it. Only a good file is copied. False, with one warning, when the
+  // copy could not be made.
+  virtual bool copy_file(const std::string& /*from*/, const std::string& /*to*/) { return false; }
+  // `file_name` on disk is a regular file of INI text holding at least one key.
+  virtual bool holds_values(const std::string& /*file_name*/) { return false; }
 };
 
 }  // namespace engine

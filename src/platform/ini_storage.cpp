@@ -4,47 +4,16 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cassert>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 namespace platform {
 
 namespace {
-
-// What a file looked like when we last read or wrote it; a change means someone else replaced
-// it and the document in memory is stale.
-struct FileStamp {
-  bool exists = false;
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  long long mtime_ns = 0;
-  bool operator==(const FileStamp&) const = default;
-};
-
-FileStamp stamp_of(const struct stat& st) {
-  return {true, st.st_dev, st.st_ino, st.st_size,
-          static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
-}
-
-FileStamp stamp_of_path(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return {};
-  return stamp_of(st);
-}
 
 std::string path_in(const std::string& folder, const std::string& name) {
   return folder.empty() ? name : folder + "/" + name;
@@ -76,58 +45,6 @@ bool looks_like_ini(std::string_view text) {
   return true;
 }
 
-bool write_all(int fd, const std::string& data) {
-  const char* p = data.data();
-  size_t left = data.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// The disk half of a commit, run by the writer thread. On success `stamp` is what the new file
-// looks like, so the next open does not take our own write for someone else's.
-bool write_durably(const std::string& folder, const std::string& name, const std::string& text, FileStamp& stamp,
-                   std::string& error) {
-  const std::string path = path_in(folder, name);
-  const std::string tmp = path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
-  }
-  struct stat st {};
-  bool ok = write_all(fd, text) && ::fsync(fd) == 0 && ::fstat(fd, &st) == 0;
-  int err = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    error = std::strerror(err);
-    return false;
-  }
-  // Makes the rename itself durable; the new file is in place either way.
-  int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  stamp = stamp_of(st);
-  return true;
-}
-
 // A line break inside a value would split it into a second, foreign line of the file.
 std::string one_line(const std::string& value) {
   std::string out = value;
@@ -149,8 +66,10 @@ struct IniFileStorage::Document {
   bool damaged = false;
   bool warned = false;  // one warning per streak of failed commits
   bool tmp_checked = false;
+  // There but not readable: never written over, its writes stay in memory.
+  bool unreadable = false;
   Lock lock = Lock::none;
-  int lock_fd = -1;
+  int lock_handle = -1;
 
   // Shared with the writer, under the storage's mutex. The document is in the queue exactly
   // while `queued` holds text.
@@ -162,7 +81,8 @@ struct IniFileStorage::Document {
   FileStamp seen;
 };
 
-IniFileStorage::IniFileStorage(std::string folder) : folder_(std::move(folder)) {
+IniFileStorage::IniFileStorage(std::string folder, std::shared_ptr<FileSystem> files)
+    : folder_(std::move(folder)), files_(std::move(files)) {
   while (folder_.size() > 1 && folder_.back() == '/') folder_.pop_back();
 }
 
@@ -176,7 +96,7 @@ IniFileStorage::~IniFileStorage() {
   work_.notify_all();
   if (writer_.joinable()) writer_.join();
   for (auto& [name, d] : documents_) {
-    if (d->lock_fd >= 0) ::close(d->lock_fd);  // releases the flock
+    if (d->lock == Document::Lock::held) files_->unlock(d->lock_handle);
   }
 }
 
@@ -202,18 +122,16 @@ void IniFileStorage::write_loop() {
     d->queued.reset();
     d->in_flight = true;
     lock.unlock();
-    FileStamp stamp;
-    std::string error;
-    const bool ok = write_durably(folder_, d->name, text, stamp, error);
+    FileCommit result = files_->commit(folder_, d->name, text);
     lock.lock();
     d->in_flight = false;
-    if (ok) {
-      d->seen = stamp;
+    if (result.ok) {
+      d->seen = result.stamp;
       d->landed = true;
       d->error.clear();
     } else {
       if (!d->queued) d->failed = std::move(text);
-      d->error = std::move(error);
+      d->error = std::move(result.error);
     }
     done_.notify_all();
   }
@@ -312,29 +230,11 @@ void IniFileStorage::open(const std::string& file_name) {
   Document& d = document_for(file_name);
   const std::string path = path_in(folder_, file_name);
 
-  if (d.lock == Document::Lock::none) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
-    int fd = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd >= 0) {
-      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        d.lock = Document::Lock::held;
-        d.lock_fd = fd;
-      } else {
-        ::close(fd);
-        if (errno == EWOULDBLOCK) {
-          d.lock = Document::Lock::busy;
-          std::fprintf(stderr, "velquora: %s is in use by another running copy; this copy keeps its progress in memory only\n",
-                       path.c_str());
-          d.warned = true;
-        }
-      }
-    }
-  }
+  if (d.lock == Document::Lock::none) take_lock(d);
   // A temporary file left by a crash mid-commit; only the lock holder may touch it, another
   // copy could be writing it right now.
   if (d.lock == Document::Lock::held && !d.tmp_checked) {
-    ::unlink((path + ".tmp").c_str());
+    files_->remove_leftovers(folder_, file_name);
     d.tmp_checked = true;
   }
   report(d);
@@ -347,10 +247,25 @@ void IniFileStorage::open(const std::string& file_name) {
     pending = d.queued || d.in_flight || d.failed;
     seen = d.seen;
   }
-  if (!d.dirty && !pending && (!d.loaded || stamp_of_path(path) != seen)) load(d);
+  if (!d.unreadable && !d.dirty && !pending && (!d.loaded || files_->stamp(path) != seen)) load(d);
   current_ = &d;
   last_ = &d;
   last_open_failed_ = d.damaged;
+}
+
+void IniFileStorage::take_lock(Document& d) {
+  std::string error;
+  if (!files_->make_folder(folder_, error)) return;  // the commit tries again and warns
+  const FileLock l = files_->lock(folder_, d.name);
+  if (l.outcome == FileLock::Outcome::held) {
+    d.lock = Document::Lock::held;
+    d.lock_handle = l.handle;
+  } else if (l.outcome == FileLock::Outcome::busy) {
+    d.lock = Document::Lock::busy;
+    std::fprintf(stderr, "velquora: %s is in use by another running copy; this copy keeps its progress in memory only\n",
+                 path_in(folder_, d.name).c_str());
+    d.warned = true;
+  }
 }
 
 void IniFileStorage::load(Document& d) {
@@ -358,37 +273,35 @@ void IniFileStorage::load(Document& d) {
   d.ini.Reset();
   d.loaded = true;
   d.damaged = false;
-  {
-    std::lock_guard lock(mutex_);
-    d.seen = {};
-  }
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return;  // missing (or unreadable): nothing saved yet
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    ::close(fd);
-    return;
+  // A fault of one read is tried again at once; the start never waits on a failing disk.
+  FileRead r;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    r = files_->read(path, max_file_size);
+    if (r.outcome != FileRead::Outcome::failed) break;
   }
   {
     std::lock_guard lock(mutex_);
-    d.seen = stamp_of(st);
+    d.seen = r.stamp;
   }
-  if (!S_ISREG(st.st_mode) || st.st_size > max_file_size) {
-    ::close(fd);
-    d.damaged = true;
-    return;
+  switch (r.outcome) {
+    case FileRead::Outcome::missing:
+      return;  // nothing saved yet
+    case FileRead::Outcome::too_large:
+      d.damaged = true;
+      return;
+    case FileRead::Outcome::not_a_file:
+    case FileRead::Outcome::failed:
+      d.unreadable = true;
+      d.warned = true;
+      std::fprintf(stderr,
+                   "velquora: cannot read %s (%s); it is left as it is, and this run keeps its progress in memory "
+                   "only\n",
+                   path.c_str(), r.error.c_str());
+      return;
+    case FileRead::Outcome::read:
+      break;
   }
-  std::string text(static_cast<size_t>(st.st_size), '\0');
-  size_t got = 0;
-  while (got < text.size()) {
-    ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  text.resize(got);
-  if (!looks_like_ini(text) || d.ini.LoadData(text) < 0) {
+  if (!looks_like_ini(r.text) || d.ini.LoadData(r.text) < 0) {
     d.ini.Reset();
     d.damaged = true;
     return;
@@ -426,20 +339,21 @@ void IniFileStorage::warn(Document& d, const std::string& what) {
 }
 
 bool IniFileStorage::commit(Document& d) {
-  const std::string path = path_in(folder_, d.name);
-  if (d.lock == Document::Lock::busy) return false;  // warned when the lock was found taken
+  // Warned when the lock was found taken or the file could not be read.
+  if (d.lock == Document::Lock::busy || d.unreadable) return false;
   if (d.lock != Document::Lock::held) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
-    int fd = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-      int err = errno;
-      if (fd >= 0) ::close(fd);
-      warn(d, std::strerror(err));
+    std::string error;
+    if (!files_->make_folder(folder_, error)) {
+      warn(d, error);
+      return false;
+    }
+    const FileLock l = files_->lock(folder_, d.name);
+    if (l.outcome != FileLock::Outcome::held) {
+      warn(d, l.outcome == FileLock::Outcome::busy ? "in use by another running copy" : l.error);
       return false;
     }
     d.lock = Document::Lock::held;
-    d.lock_fd = fd;
+    d.lock_handle = l.handle;
   }
 
   std::string text;
@@ -465,6 +379,55 @@ bool IniFileStorage::damaged() const {
 bool IniFileStorage::lock_busy() const {
   const Document* d = current_ ? current_ : last_;
   return d && d->lock == Document::Lock::busy;
+}
+
+engine::IniStorage::Hold IniFileStorage::held(const std::string& file_name) const {
+  const auto it = documents_.find(file_name);
+  if (it == documents_.end()) return Hold::none;
+  if (it->second->lock == Document::Lock::busy) return Hold::other_copy;
+  if (it->second->unreadable) return Hold::unreadable;
+  return Hold::none;
+}
+
+bool IniFileStorage::holds_values(const std::string& file_name) {
+  const FileRead r = files_->read(path_in(folder_, file_name), max_file_size);
+  if (r.outcome != FileRead::Outcome::read || !looks_like_ini(r.text)) return false;
+  CSimpleIniA ini(false, false, false);
+  if (ini.LoadData(r.text) < 0) return false;
+  CSimpleIniA::TNamesDepend sections;
+  ini.GetAllSections(sections);
+  for (const auto& sec : sections)
+    if (ini.GetSectionSize(sec.pItem) > 0) return true;
+  return false;
+}
+
+bool IniFileStorage::copy_file(const std::string& from, const std::string& to) {
+  // Only a copy that holds a file's lock writes beside it, and nothing is copied over a file
+  // that could not be read.
+  auto allowed = [this](const std::string& name) {
+    const auto it = documents_.find(name);
+    return it != documents_.end() && it->second->lock == Document::Lock::held && !it->second->unreadable;
+  };
+  if (!allowed(from) && !allowed(to)) return false;
+  flush();  // the copy is of the disk, which must first hold what was committed
+  std::string error;
+  const FileRead r = files_->read(path_in(folder_, from), max_file_size);
+  if (r.outcome != FileRead::Outcome::read) {
+    error = r.outcome == FileRead::Outcome::missing ? "the file to copy is missing" : r.error;
+  } else if (r.text.empty() || !looks_like_ini(r.text)) {
+    error = "the file to copy is not a good save";
+  } else {
+    const FileCommit c = files_->commit(folder_, to, r.text);
+    if (c.ok) {
+      copy_warned_.erase(to);
+      return true;
+    }
+    error = c.error;
+  }
+  if (copy_warned_.insert(to).second)
+    std::fprintf(stderr, "velquora: could not write %s (%s); the save itself is unaffected\n",
+                 path_in(folder_, to).c_str(), error.c_str());
+  return false;
 }
 
 std::string IniFileStorage::read_string(const std::string& section, const std::string& key,

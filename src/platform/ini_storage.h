@@ -1,18 +1,22 @@
 // The save file store: INI documents in one folder, read through SimpleIni and committed with an
-// atomic replace (temporary file, fsync, rename, fsync of the folder), so a crash at any instant
+// atomic, durable replace (see FileSystem::commit), so a crash or a power cut at any instant
 // leaves either the old or the new file.
 //
 // Each file keeps its parsed document in memory, and reads always come from there. close() after
 // a write only turns the document into text and hands it to the store's writer thread, which
 // does the disk work; a frame never waits for an fsync. Commits of one file land in order, and
 // when several wait only the newest is written, as it holds all the others. A commit the writer
-// could not land stays pending: the next close of that file (or flush(), or the destructor)
-// tries it again, and one warning line per streak of failures goes to stderr, printed by the
-// game's thread at its next close or flush.
+// could not land (the folder's flush included) stays pending: the next close of that file (or
+// flush(), or the destructor) tries it again, and one warning line per streak of failures goes
+// to stderr, printed by the game's thread at its next close or flush.
 //
 // close() returns false when the file cannot be saved right now: another copy holds its lock,
-// or the last write of it that finished had failed (its retry is then queued). The values are
-// in memory either way, so callers may ignore it; no caller of the game acts on it.
+// the file could not be read, or the last write of it that finished had failed (its retry is
+// then queued). The values are in memory either way, so callers may ignore it.
+//
+// A file that is there but cannot be read (an I/O error, no permission, or something other
+// than a regular file at its path) is never written over: it reads as empty, one line on stderr
+// says so, and its writes stay in memory for the rest of the run, as for a second running copy.
 //
 // The destructor lands everything pending (one more try for failed writes) before it returns.
 // A lock file ("<file>.lock") is held from the first open until then; a second running copy
@@ -20,12 +24,14 @@
 #pragma once
 
 #include "engine/storage.h"
+#include "platform/file_system.h"
 
 #include <condition_variable>
 #include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -36,7 +42,7 @@ class IniFileStorage final : public engine::IniStorage {
   // Files larger than this are not read (a damaged or foreign file).
   static constexpr long long max_file_size = 1 << 20;
 
-  explicit IniFileStorage(std::string folder);
+  explicit IniFileStorage(std::string folder, std::shared_ptr<FileSystem> files = native_file_system());
   ~IniFileStorage() override;
   IniFileStorage(const IniFileStorage&) = delete;
   IniFileStorage& operator=(const IniFileStorage&) = delete;
@@ -66,6 +72,9 @@ class IniFileStorage final : public engine::IniStorage {
   bool damaged() const override;
   // Another running copy holds the lock of the open file: writes stay in memory.
   bool lock_busy() const;
+  Hold held(const std::string& file_name) const override;
+  bool copy_file(const std::string& from, const std::string& to) override;
+  bool holds_values(const std::string& file_name) override;
 
   // How a real number is written: whole numbers without a decimal point ("150"), others in
   // the shortest text that reads back to the same double ("10.05").
@@ -77,6 +86,8 @@ class IniFileStorage final : public engine::IniStorage {
   Document* last_ = nullptr;
   bool last_open_failed_ = false;
   std::string folder_;
+  std::shared_ptr<FileSystem> files_;
+  std::set<std::string> copy_warned_;  // copies whose failure was told, until one lands
   std::map<std::string, std::unique_ptr<Document>> documents_;
 
   // Shared with the writer thread, under mutex_.
@@ -88,6 +99,7 @@ class IniFileStorage final : public engine::IniStorage {
   std::thread writer_;
 
   Document& document_for(const std::string& file_name);
+  void take_lock(Document& d);
   void load(Document& d);
   bool commit(Document& d);
   void warn(Document& d, const std::string& what);

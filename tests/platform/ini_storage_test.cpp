@@ -165,9 +165,13 @@ TEST(IniFileStorage, a_leftover_temporary_file_is_removed_at_first_open) {
   TempFolder dir;
   write_file(dir.file(save), "[game]\ntokens = 5\n");
   write_file(dir.file(save + ".tmp"), "[game]\ntok");
+  write_file(dir.file(save + ".tmp-a1B2c3"), "[game]\ntok");
+  write_file(dir.file(save + ".tmp-notes.txt"), "not ours");
   IniFileStorage s(dir.path());
   s.open(save);
   EXPECT_FALSE(std::filesystem::exists(dir.file(save + ".tmp")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file(save + ".tmp-a1B2c3")));
+  EXPECT_TRUE(std::filesystem::exists(dir.file(save + ".tmp-notes.txt")));
   EXPECT_EQ(s.read_real("game", "tokens", -1), 5);
   s.close();
 }
@@ -223,10 +227,52 @@ TEST(IniFileStorage, a_second_running_copy_plays_on_in_memory_and_never_writes) 
   EXPECT_TRUE(first.close());
 }
 
-// Ways a write really fails even for root: the temporary file's name taken by a folder, and a
-// file size limit that makes writing fail as a full disk does (it binds the writer thread too);
-// for other users also a folder made read-only. The failed text must be retried either by the
-// next close or by the last flush when the store goes away.
+// Whatever a crash, a user or another program left at the names beside the save, the next save
+// lands, and a second copy still finds the lock taken; anything with content in it is kept.
+TEST(IniFileStorage, nothing_left_at_the_temporary_or_lock_names_blocks_a_save) {
+  const std::pair<const char*, std::function<void(const TempFolder&)>> cases[] = {
+      {"folder at .tmp", [](const TempFolder& d) { std::filesystem::create_directory(d.file(save + ".tmp")); }},
+      {"FIFO at .tmp", [](const TempFolder& d) { ::mkfifo(d.file(save + ".tmp").c_str(), 0644); }},
+      {"folder at .lock", [](const TempFolder& d) { std::filesystem::create_directory(d.file(save + ".lock")); }},
+      {"folder with a file at .lock",
+       [](const TempFolder& d) {
+         std::filesystem::create_directory(d.file(save + ".lock"));
+         write_file(d.file(save + ".lock/note"), "keep me");
+       }},
+      {"FIFO at .lock", [](const TempFolder& d) { ::mkfifo(d.file(save + ".lock").c_str(), 0644); }},
+      {"link at .lock", [](const TempFolder& d) { std::filesystem::create_symlink("/nonexistent/x", d.file(save + ".lock")); }},
+  };
+  for (const auto& [name, leave] : cases) {
+    SCOPED_TRACE(name);
+    TempFolder dir;
+    write_file(dir.file(save), "[game]\ntokens = 5\n");
+    leave(dir);
+    testing::internal::CaptureStderr();
+    {
+      IniFileStorage s(dir.path());
+      s.open(save);
+      EXPECT_EQ(s.read_real("game", "tokens", -1), 5);
+      s.write_real("game", "tokens", 6);
+      EXPECT_TRUE(s.close());
+      EXPECT_TRUE(s.flush());
+      IniFileStorage other(dir.path());
+      other.open(save);
+      EXPECT_TRUE(other.lock_busy());
+      other.close();
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count_lines(err), 1) << "only the second copy's notice: " << err;
+    EXPECT_EQ(read_file(dir.file(save)), "[game]\ntokens = 6\n");
+    if (std::string(name) == "folder with a file at .lock") {
+      EXPECT_EQ(read_file(dir.file(save + ".lock.stale-1/note")), "keep me");
+    }
+  }
+}
+
+// Ways a write really fails even for root: a file size limit that makes writing fail as a full
+// disk does (it binds the writer thread too); for other users also a folder made read-only. The
+// failed text must be retried either by the next close or by the last flush when the store goes
+// away. (Every other failing call and errno is in the save's fault matrix.)
 TEST(IniFileStorage, a_failed_write_keeps_the_old_file_and_the_values_and_retries) {
   struct Case {
     std::string name;
@@ -236,9 +282,6 @@ TEST(IniFileStorage, a_failed_write_keeps_the_old_file_and_the_values_and_retrie
   struct rlimit saved_limit {};
   void (*saved_handler)(int) = nullptr;
   std::vector<Case> cases = {
-      {"temporary name taken by a folder",
-       [](const TempFolder& d) { std::filesystem::create_directory(d.file(save + ".tmp")); },
-       [](const TempFolder& d) { std::filesystem::remove(d.file(save + ".tmp")); }},
       {"file size limit (disk full)",
        [&](const TempFolder&) {
          saved_handler = ::signal(SIGXFSZ, SIG_IGN);
