@@ -424,3 +424,25 @@ TEST(SaveRecovery, without_a_good_backup_the_game_starts_from_the_defaults) {
   EXPECT_EQ(read_file(dir.file("save_data.ini.damaged-3")), "broken backup\n");
   EXPECT_EQ(key_of(dir, "game", "runs"), "1");
 }
+
+// A backup that a power cut left empty, or one that holds no value, is no good copy: starting
+// from it would pass a first start off as the player's save.
+TEST(SaveRecovery, an_empty_or_valueless_backup_is_never_recovered_from) {
+  const std::pair<const char*, std::string> backups[] = {
+      {"empty", ""}, {"only a comment", "; nothing here\n"}, {"sections without keys", "[game]\n[settings]\n"}};
+  for (const auto& [name, content] : backups) {
+    SCOPED_TRACE(name);
+    TempFolder dir;
+    const std::string damaged("[game]\ntokens = \x01\0", 18);
+    write_file(save_path_of(dir), damaged);
+    write_file(dir.file("save_data.ini.bak"), content);
+    testing::internal::CaptureStderr();
+    const Loaded l = load(dir);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(l.result.recovered_from_backup);
+    EXPECT_TRUE(l.result.started_from_defaults_after_damage);
+    EXPECT_EQ(read_file(dir.file("save_data.ini.damaged-1")), damaged);
+    EXPECT_NE(err.find("no good backup"), std::string::npos) << err;
+    EXPECT_NE(err.find("save_data.ini.damaged-1"), std::string::npos) << err;
+  }
+}
