@@ -128,7 +128,7 @@ void IniFileStorage::write_loop() {
     if (result.ok) {
       d->seen = result.stamp;
       d->landed = true;
-      d->error.clear();
+      // An error stays until told, even when a retry landed since: the disk failed once.
     } else {
       if (!d->queued) d->failed = std::move(text);
       d->error = std::move(result.error);

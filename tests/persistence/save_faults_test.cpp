@@ -4,7 +4,7 @@
 #include "persistence/load_save.h"
 #include "persistence/save_data.h"
 // After the others: it needs <cstddef> from them.
-#include "freeways/freeway_catalogue.h"
+#include "state/freeway_catalogue.h"
 #include "platform/faulty_file_system.h"
 #include "platform/ini_storage.h"
 #include "platform/temp_folder.h"
@@ -175,7 +175,10 @@ TEST(SaveFaults, a_commit_that_fails_is_warned_once_kept_and_retried) {
         const Progress seen = on_disk(dir, save);
 
         EXPECT_GT(files->hits(), 0);
-        EXPECT_FALSE(first_landed);
+        // A flush tries a failed commit once more: a fault of one call may be over by then.
+        if (!transient) {
+          EXPECT_FALSE(first_landed);
+        }
         EXPECT_EQ(game::plain_number(game::de_crypt_string(in_memory)), 500);
         EXPECT_EQ(count_lines(err), 1) << err;
         EXPECT_NE(err.find(std::strerror(error)), std::string::npos) << err;
