@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "freeways/backgrounds.h"
 #include "state/freeway_catalogue.h"
+#include "pages/save_notice.h"
 #include "persistence/load_save.h"
 #include "state/car_catalogue.h"
 #include "run/mainmenu_cars.h"
@@ -61,6 +62,7 @@ bool game_start::load() {
     w.audio().load_group(1);
   }
   if (r.rating_prompt) set_timer(rating_question, engine::seconds(2));
+  static_cast<Game*>(w.context())->save_notice = save_notice_text(r);
   if (r.first_start) {
     change_vquality(w, s.vquality);
     w.goto_scene("intro_scene");

@@ -79,6 +79,7 @@ load_result load_save(engine::IniStorage& s, global_state& g, const engine::Loca
   const save_recovery recovery = open_save_checked(s);
   result.recovered_from_backup = recovery == save_recovery::from_backup;
   result.started_from_defaults_after_damage = recovery == save_recovery::from_defaults;
+  result.held = s.held(save_file_name);
 
   const std::string device_language = device.language == "it" || device.language == "es" ? device.language : "en";
   g.language = s.read_string(settings, "language", device_language);

@@ -22,6 +22,8 @@ struct load_result {
   bool load_sound_groups = false; // sound effects are on
   bool recovered_from_backup = false;
   bool started_from_defaults_after_damage = false;
+  // The save's writes stay in memory for this run: it could not be read, or another copy runs.
+  engine::IniStorage::Hold held = engine::IniStorage::Hold::none;
 };
 
 // `background_of` turns a freeway's catalogue position into its background id.

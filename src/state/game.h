@@ -12,6 +12,8 @@ namespace game {
 struct Game : engine::GameContext {
   global_state state;
   run_hooks hooks;
+  // The text the save notice shows in the menus and the intro, 0 for none.
+  int save_notice = 0;
 };
 
 inline global_state& state(engine::World& w) { return static_cast<Game*>(w.context())->state; }
