@@ -170,7 +170,8 @@ TEST(SaveFaults, a_commit_that_fails_is_warned_once_kept_and_retried) {
         const bool second_landed = s.flush();
         s.open(save);
         const std::string in_memory = s.read_string("game", "tokens", "e");
-        s.close();
+        s.close();  // queues the failed commit once more
+        s.flush();
         const std::string err = testing::internal::GetCapturedStderr();
         const Progress seen = on_disk(dir, save);
 
@@ -196,7 +197,8 @@ TEST(SaveFaults, a_commit_that_fails_is_warned_once_kept_and_retried) {
             EXPECT_EQ(read_file(dir.file(save)), before);
           }
         }
-        EXPECT_FALSE(std::filesystem::exists(dir.file(save + ".tmp")));
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+          EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << "left behind: " << e.path();
 
         files->disarm();
         data.save_pwrup(3);

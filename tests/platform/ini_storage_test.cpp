@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <random>
@@ -28,6 +29,21 @@ namespace {
 const std::string save = "save_data.ini";
 
 long count_lines(const std::string& s) { return std::count(s.begin(), s.end(), '\n'); }
+
+// Temporary files of commits beside the save, of any name a commit gives them.
+int temporaries_left(const TempFolder& dir) {
+  int n = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    if (e.path().filename().string().rfind(save + ".tmp", 0) == 0) ++n;
+  return n;
+}
+
+// The kill tests' rounds times VELQUORA_KILL_SCALE (the soak run sets it), at least 1.
+int kill_rounds(int base) {
+  const char* scale = std::getenv("VELQUORA_KILL_SCALE");
+  const int n = scale ? std::atoi(scale) : 1;
+  return base * std::max(1, n);
+}
 
 std::string key_name(const char* prefix, long long i) {
   std::string name = prefix;
@@ -344,7 +360,7 @@ TEST(IniFileStorage, a_failed_write_keeps_the_old_file_and_the_values_and_retrie
           EXPECT_TRUE(s.close());
         }
       }
-      EXPECT_FALSE(std::filesystem::exists(dir.file(save + ".tmp")));
+      EXPECT_EQ(temporaries_left(dir), 0);
       IniFileStorage fresh(dir.path());
       fresh.open(save);
       EXPECT_EQ(fresh.read_real("game", "tokens", -1), 150);
@@ -435,15 +451,16 @@ TEST(IniFileStorage, the_store_lands_every_commit_before_it_goes_away) {
   fresh.open("settings.ini");
   EXPECT_EQ(fresh.read_real("settings", "music", -1), 49);
   fresh.close();
-  EXPECT_FALSE(std::filesystem::exists(dir.file(save + ".tmp")));
+  EXPECT_EQ(temporaries_left(dir), 0);
 }
 
 // A child writes key by key as the game does and reports every commit that reached the disk; it is
 // killed at random instants. Each key must then hold its last reported value, except the one
-// write in flight, which may hold either its old or its new value.
+// write in flight, which may hold either its old or its new value. Every fourth commit it also
+// copies the file as its backup, which must always be whole.
 TEST(IniFileStorage, a_kill_at_any_instant_leaves_each_key_old_or_new) {
   constexpr int keys = 8;
-  constexpr int kills = 200;
+  const int kills = kill_rounds(400);
   TempFolder dir;
   std::map<int, long long> on_disk;
   std::mt19937 rng(20240611);
@@ -464,6 +481,7 @@ TEST(IniFileStorage, a_kill_at_any_instant_leaves_each_key_old_or_new) {
         s.open(save);
         s.write_real("game", key_name("k", i % keys), static_cast<double>(base + i));
         if (!s.close() || !s.flush()) ::_exit(3);
+        if (i % 4 == 3 && !s.copy_file(save, save + ".bak")) ::_exit(5);
         char line[32];
         int n = std::snprintf(line, sizeof line, "%lld\n", i);
         if (::write(pipe_fds[1], line, static_cast<size_t>(n)) != n) ::_exit(4);
@@ -496,6 +514,9 @@ TEST(IniFileStorage, a_kill_at_any_instant_leaves_each_key_old_or_new) {
     const long long pending_value = base + last + 1;
 
     IniFileStorage check(dir.path());
+    if (std::filesystem::exists(dir.file(save + ".bak"))) {
+      ASSERT_TRUE(check.holds_values(save + ".bak")) << "round " << round << ": a torn backup";
+    }
     check.open(save);
     ASSERT_FALSE(check.last_open_failed()) << "round " << round;
     for (int k = 0; k < keys; ++k) {
@@ -511,7 +532,7 @@ TEST(IniFileStorage, a_kill_at_any_instant_leaves_each_key_old_or_new) {
     }
     check.close();
   }
-  EXPECT_FALSE(std::filesystem::exists(dir.file(save + ".tmp")));
+  EXPECT_EQ(temporaries_left(dir), 0);
   std::printf("kill test: %d kills, %lld acknowledged commits, %d commits landed unacknowledged\n", kills,
               acknowledged, unacknowledged_landed);
 }
@@ -521,7 +542,7 @@ TEST(IniFileStorage, a_kill_at_any_instant_leaves_each_key_old_or_new) {
 // than the last flush that returned, and never a mix of two.
 TEST(IniFileStorage, a_kill_during_queued_commits_leaves_one_whole_recent_version) {
   constexpr int keys = 8;
-  constexpr int kills = 100;
+  const int kills = kill_rounds(200);
   constexpr int flush_every = 16;
   TempFolder dir;
   std::map<int, long long> on_disk;
@@ -588,7 +609,7 @@ TEST(IniFileStorage, a_kill_during_queued_commits_leaves_one_whole_recent_versio
     }
     if (version > flushed) ++past_the_last_flush;
   }
-  EXPECT_FALSE(std::filesystem::exists(dir.file(save + ".tmp")));
+  EXPECT_EQ(temporaries_left(dir), 0);
   std::printf("queued kill test: %d kills, %d found a version newer than the last flush\n", kills, past_the_last_flush);
 }
 
