@@ -23,7 +23,7 @@ std::set<int> expected_ids() {
                  84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 98, 99})
     ids.insert(id);
   const std::pair<int, int> ranges[] = {{100, 139}, {200, 214}, {300, 320}, {400, 405}, {410, 418}, {420, 421},
-                                        {500, 510}, {601, 610}, {700, 714}, {1000, 1039}};
+                                        {500, 510}, {601, 610}, {700, 714}, {800, 803}, {1000, 1039}};
   for (auto [from, to] : ranges)
     for (int id = from; id <= to; ++id) ids.insert(id);
   return ids;
