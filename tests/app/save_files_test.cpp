@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -112,6 +113,16 @@ void make_player(const TempFolder& dir) {
   write_file(dir.file(save + ".bak"), read_file(dir.file(save)));
 }
 
+// The whole file in one read: a 100 MB file byte by byte is slow under the sanitizers.
+std::string whole_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  std::string text(static_cast<size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  return text;
+}
+
 // What stands at a path, told apart well enough to see that nothing replaced it.
 std::string what_is_at(const std::string& path) {
   struct stat st {};
@@ -196,13 +207,13 @@ TEST(SaveFiles, damaged_and_odd_files_are_kept_and_the_player_goes_on) {
     SCOPED_TRACE(name);
     TempFolder dir;
     make_player(dir);
-    write_file(dir.file(save), content);
+    std::ofstream(dir.file(save), std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
     const Ran r = run_game(dir.path());
     ASSERT_FALSE(r.hung);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(tokens_of(r), 31337);
     EXPECT_EQ(notice_of(r), 803);
-    EXPECT_TRUE(read_file(dir.file(save + ".damaged-1")) == content);
+    EXPECT_TRUE(whole_file(dir.file(save + ".damaged-1")) == content);
     std::printf("%s: started and quit in %.2f s\n", name, r.seconds);
   }
 
