@@ -1,6 +1,7 @@
 // The view rule: the view is always 720 units high and as wide as the display's shape asks,
 // but never narrower than 4:3 (960): a narrower display (a portrait phone, a tall window) shows
-// the 4:3 view letterboxed, so no page ever has to fit a width it was not drawn for.
+// the 4:3 view letterboxed, so no page ever has to fit a width it was not drawn for. The width
+// is even, so the view's middle falls on a whole unit.
 #pragma once
 
 #include <cmath>
@@ -16,7 +17,7 @@ struct ViewSize {
 
 inline ViewSize view_for_display(int display_w, int display_h) {
   if (display_w <= 0 || display_h <= 0) return {};
-  const int w = static_cast<int>(std::lround(static_cast<double>(view_height) * display_w / display_h));
+  const int w = 2 * static_cast<int>(std::lround(static_cast<double>(view_height) * display_w / display_h / 2));
   return {w < min_view_width ? min_view_width : w, view_height};
 }
 

@@ -1,5 +1,7 @@
 #include "e2e/player.h"
 
+#include "engine/view.h"
+
 #include "persistence/de_crypt_string.h"
 #include "platform/image_compare.h"
 
@@ -107,6 +109,10 @@ void Player::start(const std::string& locale, uint64_t seed) {
   std::filesystem::create_directories(folder);
   auto o = test::headless_options(seed + static_cast<uint64_t>(starts++), folder.string());
   o.locale = locale;
+  o.display_w = display_w;
+  o.display_h = display_h;
+  o.view_w = engine::view_for_display(display_w, display_h).w;
+  o.view_h = engine::view_for_display(display_w, display_h).h;
   drawing = draws || std::getenv("VELQUORA_E2E_SHOTS");
   h = std::make_unique<test::Harness>(o, drawing);
 }

@@ -90,6 +90,8 @@ class Player : public ::testing::Test {
   // drawing is nearly all of a frame's time; keeping shots for viewing draws anyway.
   bool draws = true;
   bool drawing = false;
+  // The display the next start fits its view to.
+  int display_w = 1280, display_h = 720;
 };
 
 }  // namespace e2e
