@@ -107,7 +107,7 @@ struct Rig {
       software = std::make_unique<platform::SoftwareTarget>(1280, 720);
       renderer = software->renderer();
     } else if (draw == Draw::opengl) {
-      window = platform::SdlWindow::open("bench", 1280, 720, false, e);
+      window = platform::SdlWindow::open("bench", platform::WindowPlace{}, false, e);
       if (!window) {
         error = e;
         return;

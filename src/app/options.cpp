@@ -15,7 +15,6 @@ std::variant<Options, Exit> parse_options(int argc, char** argv) {
   cli.set_version_flag("--version", std::string("velquora ") + VELQUORA_VERSION);
   std::string view;
   uint64_t seed = 0;
-  bool windowed = false;
   cli.add_flag("--headless", o.headless, "Run without a display or a sound device");
   cli.add_option("--script", o.script, "Run a scenario script (FILE, or - for standard input)");
   auto* seed_opt = cli.add_option("--seed", seed, "Seed the random generator for a reproducible run");
@@ -54,7 +53,7 @@ std::variant<Options, Exit> parse_options(int argc, char** argv) {
   cli.add_option("--replay", o.replay, "Play back a recorded session in a window");
   cli.add_flag("--autoplay", o.autoplay, "Let the built-in driver play");
   auto* fs = cli.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
-  auto* ws = cli.add_flag("--windowed", windowed, "Start in a window (default)");
+  auto* ws = cli.add_flag("--windowed", o.windowed, "Start in a window (default)");
   fs->excludes(ws);
   cli.add_option("--data-dir", o.data_dir, "Folder of the game's generated data");
   try {

@@ -23,6 +23,7 @@ struct Options {
   std::string replay;
   bool autoplay = false;
   bool fullscreen = false;
+  bool windowed = false;  // --windowed: a window even if the last session ended in full screen
   std::string data_dir;
 };
 

@@ -4,6 +4,7 @@
 #include "app/scenes.h"
 #include "engine/view.h"
 #include "platform/asset_loader.h"
+#include "platform/desktop_settings.h"
 #include "platform/platform_factory.h"
 #include "platform/sdl_canvas.h"
 #include "platform/sdl_window.h"
@@ -51,11 +52,28 @@ std::variant<std::unique_ptr<Session>, std::string> Session::create(const Option
 
   int view_w = o.view_w, view_h = o.view_h;
   SDL_Renderer* renderer = nullptr;
+  const std::string save_dir_for_window = o.save_dir.empty() && !o.headless ? platform::default_save_dir() : o.save_dir;
   if (!o.headless) {
-    s->window_ = platform::SdlWindow::open("Velquora", o.view_given ? o.view_w : 1280, 720, o.fullscreen, error);
+    // The window comes back where the last one was, unless the command line says otherwise.
+    std::vector<std::string> warnings;
+    platform::DesktopSettings desk;
+    if (!save_dir_for_window.empty()) desk = platform::load_desktop_settings(save_dir_for_window, warnings);
+    else desk.keys = platform::SdlWindow::default_bindings();
+    for (const auto& line : warnings) std::cerr << "velquora: " << line << "\n";
+    platform::WindowPlace place = desk.window.value_or(platform::WindowPlace{});
+    if (o.view_given) {
+      place.width = o.display_w;
+      place.height = o.display_h;
+    }
+    if (o.fullscreen) place.fullscreen = true;
+    if (o.windowed) place.fullscreen = false;
+    s->desktop_dir_ = save_dir_for_window;
+    s->desktop_keys_ = desk.keys;
+    s->window_ = platform::SdlWindow::open("Velquora", place, desk.window.has_value(), error);
     if (!s->window_)
       return fmt::format("cannot open a window ({}). To run without a display, add --headless.", error);
     renderer = s->window_->renderer();
+    s->window_->set_bindings(desk.keys);
     const auto [ow, oh] = s->window_->output_size();
     const engine::ViewSize v = engine::view_for_display(ow, oh);
     view_w = v.w;
@@ -102,6 +120,13 @@ std::variant<std::unique_ptr<Session>, std::string> Session::create(const Option
 
 Session::~Session() {
   flush_record();
+  if (window_ && !desktop_dir_.empty()) {
+    platform::DesktopSettings desk;
+    desk.window = window_->place();
+    desk.keys = desktop_keys_;
+    if (!platform::save_desktop_settings(desktop_dir_, desk))
+      std::cerr << "velquora: cannot write " << desktop_dir_ << "/" << platform::desktop_settings_file << "\n";
+  }
   world_.reset();
   storage_.reset();
   audio_.reset();

@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "state/global_state.h"
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -87,6 +88,9 @@ class Session {
   std::string record_text_;
   long long last_recorded_frame_ = 0;
   bool sdl_started_ = false;
+  // Windowed sessions keep the window's place and the key bindings in this folder.
+  std::string desktop_dir_;
+  std::array<int, engine::key_count> desktop_keys_{};
 };
 
 }  // namespace app

@@ -32,23 +32,70 @@ bool init_sdl(bool video, std::string& error) {
   return true;
 }
 
+DisplayArea usable_area(int display) {
+  SDL_Rect r{};
+  if (SDL_GetDisplayUsableBounds(display, &r) != 0) SDL_GetDisplayBounds(display, &r);
+  return {r.x, r.y, r.w, r.h};
+}
+
 void quit_sdl() {
   TTF_Quit();
   IMG_Quit();
   SDL_Quit();
 }
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height, bool fullscreen,
+namespace {
+constexpr int min_width = 640, min_height = 480;
+// Until the window exists its frame is unknown; a title bar is about this high.
+constexpr int frame_guess = 40;
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, const WindowPlace& place, bool placed,
                                            std::string& error) {
   std::unique_ptr<SdlWindow> w(new SdlWindow());
+  const int displays = std::max(1, SDL_GetNumVideoDisplays());
+  const int display = place.display < displays ? place.display : 0;
+  SDL_Rect usable{0, 0, place.width, place.height + frame_guess};
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) SDL_GetDisplayBounds(display, &usable);
+  // Fit the size into the usable area with room for the frame, keeping its shape.
+  double scale = 1;
+  if (usable.w > 0 && usable.h > frame_guess)
+    scale = std::min({1.0, static_cast<double>(usable.w) / place.width,
+                      static_cast<double>(usable.h - frame_guess) / place.height});
+  int width = std::max(min_width, static_cast<int>(place.width * scale));
+  int height = std::max(min_height, static_cast<int>(place.height * scale));
+  int x = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display)), y = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  // A remembered place is kept while the window's top left stands inside the usable area.
+  if (placed && place.x >= usable.x && place.y >= usable.y && place.x + min_width / 2 <= usable.x + usable.w &&
+      place.y + frame_guess <= usable.y + usable.h) {
+    x = place.x;
+    y = place.y;
+  }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (place.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  w->window_ = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
   if (!w->window_) {
     error = SDL_GetError();
     return nullptr;
   }
-  w->fullscreen_ = fullscreen;
+  SDL_SetWindowMinimumSize(w->window_, min_width, min_height);
+  // Now the frame is known: a window that still reaches past the usable area shrinks into it.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (!place.fullscreen && SDL_GetWindowBordersSize(w->window_, &top, &left, &bottom, &right) == 0 && usable.h > 0) {
+    const int room_w = usable.w - left - right, room_h = usable.h - top - bottom;
+    if (room_w >= min_width && room_h >= min_height && (width > room_w || height > room_h)) {
+      const double s = std::min(static_cast<double>(room_w) / width, static_cast<double>(room_h) / height);
+      width = std::max(min_width, static_cast<int>(width * s));
+      height = std::max(min_height, static_cast<int>(height * s));
+      SDL_SetWindowSize(w->window_, width, height);
+      SDL_SetWindowPosition(w->window_, usable.x + left + (room_w - width) / 2, usable.y + top + (room_h - height) / 2);
+    }
+  }
+  w->fullscreen_ = place.fullscreen;
+  w->windowed_place_ = place;
+  w->windowed_place_.width = width;
+  w->windowed_place_.height = height;
+  if (!place.fullscreen) SDL_GetWindowPosition(w->window_, &w->windowed_place_.x, &w->windowed_place_.y);
   w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!w->renderer_) {
@@ -88,6 +135,13 @@ std::array<int, engine::key_count> SdlWindow::default_bindings() {
   set(Key::k3, SDLK_3);
   set(Key::k4, SDLK_4);
   return b;
+}
+
+WindowPlace SdlWindow::place() const {
+  WindowPlace p = windowed_place_;
+  p.fullscreen = fullscreen_;
+  p.display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  return p;
 }
 
 std::pair<int, int> SdlWindow::output_size() const {
@@ -149,6 +203,9 @@ SdlWindow::Pumped SdlWindow::pump(engine::Input& input, const SdlCanvas& canvas)
           background_sent_ = false;
         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           out.resized = true;
+          if (!fullscreen_) SDL_GetWindowSize(window_, &windowed_place_.width, &windowed_place_.height);
+        } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
+          if (!fullscreen_) SDL_GetWindowPosition(window_, &windowed_place_.x, &windowed_place_.y);
         }
         break;
       case SDL_MOUSEBUTTONDOWN:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/input.h"
+#include "platform/desktop_settings.h"
 
 #include <memory>
 #include <optional>
@@ -26,9 +27,13 @@ class SdlWindow {
   static std::array<int, engine::key_count> default_bindings();
   // Rebinds the game's keys; keys left out keep their binding.
   void set_bindings(const std::array<int, engine::key_count>& b) { bindings_ = b; }
-  // Fails with a message (no display, no renderer); never exits the program.
-  static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height, bool fullscreen,
+  // Fails with a message (no display, no renderer); never exits the program. The window opens
+  // where `place` says when that still lies on a display, else centred; either way no larger
+  // than the display's usable area with the window's frame, and never smaller than 640 x 480.
+  static std::unique_ptr<SdlWindow> open(const std::string& title, const WindowPlace& place, bool placed,
                                          std::string& error);
+  // Where the window stands now, its size and position those it had out of full screen.
+  WindowPlace place() const;
   ~SdlWindow();
 
   SDL_Renderer* renderer() const { return renderer_; }
@@ -53,6 +58,7 @@ class SdlWindow {
   bool fullscreen_ = false;
   bool background_sent_ = false;
   bool cursor_shown_ = true;
+  WindowPlace windowed_place_;  // the last size and position out of full screen
   std::vector<_SDL_GameController*> pads_;
   int playing_pad_ = -1;  // joystick instance id of the pad that pressed last
   // The SDL key code behind each of the game's keys.
@@ -71,6 +77,12 @@ class SoftwareTarget {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
 };
+
+// The part of a display windows may use (without the desktop's panels), in pixels.
+struct DisplayArea {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+DisplayArea usable_area(int display);
 
 // SDL itself, once per process, with the subsystems a run needs.
 bool init_sdl(bool video, std::string& error);
