@@ -54,6 +54,9 @@ void menu_settings::on_create() {
     add_object(sel, rest_y[type], [](double W) { return W - 304; });
     *slots[type] = &sel;
   }
+  auto& controls = w.create<button_med_controls>(w.view_width() - 128, offset + 59);
+  controls_button = &controls;
+  add_object(controls, 59, [](double W) { return W - 128; });
   refresh();
   for (auto* sel : {video_options.get(), music_options.get(), audio_options.get(), bgs_options.get(), lang_options.get()})
     sel->init_arrows();
@@ -68,6 +71,7 @@ void menu_settings::refresh() {
   if (auto* v = video_options.get()) v->value = quality_names(w);
   // The page's BACK button would otherwise keep the language it was created in.
   if (auto* b = back_button.get()) b->string_back = strings(w, 20);
+  if (auto* b = controls_button.get()) b->label = strings(w, 820);
 }
 
 // Once the page has settled the selectors are its own controls: awake and taking taps.
@@ -79,6 +83,10 @@ void menu_settings::on_timer(int n) {
       sel->resume();
       sel->disabled = 0;
     }
+  if (auto* b = controls_button.get()) {
+    b->resume();
+    b->disabled = 0;
+  }
 }
 
 std::string menu_settings::title() const { return strings(world(), 21); }

@@ -9,11 +9,13 @@
 namespace game {
 
 class ui_scrollbar_text_h;
+class button_med_controls;
 
 class menu_settings : public menu_father {
   VELQUORA_KIND(menu_settings)
  public:
   engine::Handle<ui_scrollbar_text_h> video_options, music_options, audio_options, bgs_options, lang_options;
+  engine::Handle<button_med_controls> controls_button;
 
   void on_create() override;
   void on_timer(int n) override;

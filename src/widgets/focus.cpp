@@ -173,28 +173,31 @@ class focus_ring final : public engine::WorldHook {
     else owner_ = -1;
   }
 
-  // The nearest control whose centre lies in the direction; one that lines up with the focused
-  // one counts as nearer than one at the same distance off to the side.
+  // The nearest control whose centre lies in the direction, within 45 degrees of it or lined up
+  // with the focused one; one that lines up counts as nearer than one off to the side.
   const target* nearest(const std::vector<target>& all, const target& from, int dx, int dy) const {
     const target* best = nullptr;
-    double best_score = std::numeric_limits<double>::max();
+    const target* beyond = nullptr;  // the best outside the 45 degrees
+    double best_score = std::numeric_limits<double>::max(), beyond_score = best_score;
     const double fx = from.box.cx(), fy = from.box.cy();
     for (const target& t : all) {
       if (&t == &from) continue;
       const double along = (t.box.cx() - fx) * dx + (t.box.cy() - fy) * dy;
-      const double off = std::abs((t.box.cx() - fx) * dy) + std::abs((t.box.cy() - fy) * dx);
-      // Within 45 degrees of the direction only: right of a column is not the row below.
-      if (along <= 1 || off > along) continue;
+      if (along <= 1) continue;
       double across;
       if (dx != 0) across = t.box.b < from.box.t ? from.box.t - t.box.b : t.box.t > from.box.b ? t.box.t - from.box.b : 0;
       else across = t.box.r < from.box.l ? from.box.l - t.box.r : t.box.l > from.box.r ? t.box.l - from.box.r : 0;
       const double score = along + 2 * across;
-      if (score < best_score) {
-        best_score = score;
-        best = &t;
+      const double off = std::abs((t.box.cx() - fx) * dy) + std::abs((t.box.cy() - fy) * dx);
+      if (off <= along || across == 0) {
+        if (score < best_score) best_score = score, best = &t;
+      } else if (score < beyond_score) {
+        beyond_score = score, beyond = &t;
       }
     }
-    return best;
+    // Right of a column is not the row below; but up and down reach the row above or below
+    // even where it stands off to the side (a page's buttons over its selectors).
+    return best ? best : (dy != 0 ? beyond : nullptr);
   }
 
   bool arrow(engine::World& w, int dx, int dy) {

@@ -255,7 +255,7 @@ void msg_box::on_draw(engine::Canvas& c) {
     for (double cx : {l + 16, r - 16})
       for (double cy : {t + 16, b - 16}) c.circle(cx, cy, 6, c_outline, 1, false);
   }
-  auto style = ui_text(40);
+  auto style = ui_text(text_size);
   style.wrap_width = size_w - 64;
   c.text(text, text_offset_x, text_offset_y + o, style);
 }

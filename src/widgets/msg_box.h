@@ -42,6 +42,7 @@ class msg_box : public engine::Instance {
   // Its own.
   int vquality = 0;
   int surf = -1;
+  int text_size = 40;  // a long notice (the controls) is set smaller
   double snapshot_w = 0;  // the view's width when the snapshot was taken
   int ReadyToDraw = 0;
   int font = 4;
