@@ -43,6 +43,9 @@ class IniStorage {
   // holds it, or it is there but could not be read (so it must not be written over).
   enum class Hold { none, other_copy, unreadable };
   virtual Hold held(const std::string& /*file_name*/) const { return Hold::none; }
+  // From now on keeps the writes of a file in memory only, as for one that could not be read:
+  // for a file that is there and must not be written over.
+  virtual void hold(const std::string& /*file_name*/) {}
   // Replaces `to` by a copy of `from` as it is on disk, through the same atomic, durable commit
   // as a save, and waits for it. Only a good file is copied. False, with one warning, when the
   // copy could not be made.

@@ -58,9 +58,12 @@ save_recovery open_save_checked(engine::IniStorage& storage) {
   const bool good_backup = storage.holds_values(backup_name);
   const fs::path kept = move_aside(file, file);
   if (kept.empty()) {
-    // The damaged file cannot be kept; playing on from the defaults in memory still works, and
-    // the storage leaves the file alone until the first commit.
-    std::fprintf(stderr, "velquora: %s cannot be read and cannot be moved aside\n", file.string().c_str());
+    // Where it cannot be set aside it stays, and nothing of this run is written over it.
+    std::fprintf(stderr,
+                 "velquora: %s cannot be read and cannot be moved aside; it is left as it is, and this run keeps its "
+                 "progress in memory only\n",
+                 file.string().c_str());
+    storage.hold(save_file_name);
     storage.open(save_file_name);
     return save_recovery::from_defaults;
   }

@@ -12,7 +12,9 @@ enum class save_recovery { none, from_backup, from_defaults };
 
 // Opens the save file; when the storage reports it damaged, moves it aside as the first free
 // "<file>.damaged-N" and puts the backup in its place when the backup is a good file holding
-// values (a damaged or empty backup is moved aside the same way). Says what it did on stderr.
+// values (a damaged or empty backup is moved aside the same way). A damaged save that cannot be
+// moved aside stays where it is, and the run keeps its writes in memory. Says what it did on
+// stderr.
 // Leaves the file open.
 save_recovery open_save_checked(engine::IniStorage& storage);
 

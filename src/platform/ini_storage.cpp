@@ -389,6 +389,13 @@ engine::IniStorage::Hold IniFileStorage::held(const std::string& file_name) cons
   return Hold::none;
 }
 
+void IniFileStorage::hold(const std::string& file_name) {
+  Document& d = document_for(file_name);
+  d.unreadable = true;
+  d.dirty = false;
+  d.warned = true;  // the caller says why
+}
+
 bool IniFileStorage::holds_values(const std::string& file_name) {
   const FileRead r = files_->read(path_in(folder_, file_name), max_file_size);
   if (r.outcome != FileRead::Outcome::read || !looks_like_ini(r.text)) return false;

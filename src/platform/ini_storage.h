@@ -73,6 +73,7 @@ class IniFileStorage final : public engine::IniStorage {
   // Another running copy holds the lock of the open file: writes stay in memory.
   bool lock_busy() const;
   Hold held(const std::string& file_name) const override;
+  void hold(const std::string& file_name) override;
   bool copy_file(const std::string& from, const std::string& to) override;
   bool holds_values(const std::string& file_name) override;
 

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <array>
 #include <filesystem>
 #include <string>
@@ -445,4 +449,40 @@ TEST(SaveRecovery, an_empty_or_valueless_backup_is_never_recovered_from) {
     EXPECT_NE(err.find("no good backup"), std::string::npos) << err;
     EXPECT_NE(err.find("save_data.ini.damaged-1"), std::string::npos) << err;
   }
+}
+
+// A damaged save in a folder the game may not change right then (read-only for a moment, as a
+// user's folder can be) stays where it is; the folder writable again later in the run, nothing
+// is written over it.
+TEST(SaveRecovery, a_damaged_save_that_cannot_be_set_aside_is_never_written_over) {
+  TempFolder dir;
+  const std::string garbage = "not an ini file\n";
+  write_file(save_path_of(dir), garbage);
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ::chown(dir.path().c_str(), 65534, 65534);
+    ::chown(save_path_of(dir).c_str(), 65534, 65534);
+  }
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    // Root renames in any folder: the child plays as nobody.
+    if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(10);
+    ::chmod(dir.path().c_str(), 0555);
+    IniFileStorage storage(dir.path());
+    global_state g;
+    const load_result r = game::load_save(storage, g, {"en", "us"}, background_of);
+    ::chmod(dir.path().c_str(), 0755);
+    engine::Random random(9);
+    save_data(storage, random).save_tokens(500);
+    storage.flush();
+    if (!r.first_start || r.held != engine::IniStorage::Hold::unreadable) ::_exit(11);
+    ::_exit(read_file(save_path_of(dir)) == garbage ? 0 : 12);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 10) GTEST_SKIP() << "root cannot drop to user nobody here";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "11: not held in memory, 12: written over";
+  EXPECT_EQ(read_file(save_path_of(dir)), garbage);
 }
