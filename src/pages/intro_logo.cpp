@@ -15,6 +15,8 @@ constexpr int jingle = 47;
 constexpr int menu_music = 49;
 }  // namespace
 
+void logo::on_view_resize() { x = world().view_width() / 2.0; }
+
 void logo::on_create() {
   auto& w = world();
   x = w.view_width() / 2.0;

@@ -22,6 +22,7 @@ class logo : public engine::Instance {
   double size_h = 0;
 
   void on_create() override;
+  void on_view_resize() override;
   void on_timer(int n) override;
   void on_step() override;
   void on_draw(engine::Canvas& c) override;

@@ -109,6 +109,17 @@ void intro::show_first_cars() {
   }
 }
 
+// The mascot stands at the middle, or at the left while the first cars are offered; they stand
+// at their fractions of the width.
+void intro::on_view_resize() {
+  const double W = world().view_width();
+  font = W < 1280 ? 2 : 3;
+  const auto cars = world().all<button_first_car>();
+  x = cars.empty() ? W / 2.0 : 0.2 * W;
+  const double fractions[] = {0.45, 0.65, 0.85};
+  for (auto* b : cars) b->x = fractions[b->type >= 0 && b->type < 3 ? b->type : 0] * W;
+}
+
 void intro::after_first_car() {
   x = world().view_width() / 2.0;
   set_timer(page_change, 1);

@@ -36,6 +36,7 @@ class intro : public engine::Instance {
   void on_timer(int n) override;
   void on_touch_released(const engine::Touch& t) override;
   void on_key_released(engine::Key k) override;
+  void on_view_resize() override;
   // Enter, Space and the pad's A turn the page as a tap does.
   void on_key_pressed(engine::Key k) override;
   void on_pad_pressed(engine::Pad p) override;

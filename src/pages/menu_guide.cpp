@@ -161,6 +161,8 @@ void menu_guide::on_touch_released(const engine::Touch&) {
   }
 }
 
+void menu_guide::on_view_resize() { font = world().view_width() < 1280 ? 2 : 3; }
+
 void menu_guide::on_key_pressed(engine::Key k) {
   if (k == engine::Key::enter || k == engine::Key::space) on_touch_released(engine::Touch{});
 }

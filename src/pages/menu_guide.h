@@ -35,6 +35,7 @@ class menu_guide : public engine::Instance, public menu_page {
   int font = 3;
 
   void on_create() override;
+  void on_view_resize() override;
   void on_remove() override;
   void on_timer(int n) override;
   void on_touch_released(const engine::Touch& t) override;

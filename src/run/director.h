@@ -60,6 +60,8 @@ class director : public engine::Instance {
   void on_draw(engine::Canvas&) override {}
   void on_draw_end(engine::Canvas& c) override;
   void on_key_pressed(engine::Key k) override;
+  // The health bar stays centred on a view that changed width.
+  void on_view_resize() override { half_width = world().view_width() / 2.0; }
   void on_key_released(engine::Key k) override;
   // The pause button takes the background notice itself while the car has health.
   void fields(engine::Fields& f) override;
