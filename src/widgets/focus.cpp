@@ -88,10 +88,16 @@ class focus_ring final : public engine::WorldHook {
     }
   }
 
+  // A ring the game placed itself (not the player) moves on to a better start once one shows
+  // up: the hub's signs rise after the header is already there.
   void after_step(engine::World& w) override {
     if (!shown_) return;
     auto all = targets(w);
-    if (!find(all)) pick_default(all);
+    const target* now = find(all);
+    if (!now || (picked_ && better_default(all, *now))) {
+      pick_default(all);
+      picked_ = true;
+    }
   }
 
   void on_view_resize(engine::World& w) override {
@@ -159,6 +165,13 @@ class focus_ring final : public engine::WorldHook {
     t.f->focus_reveal(t.index);
   }
 
+  bool better_default(const std::vector<target>& all, const target& now) const {
+    const int p = now.f->focus_priority(now.index);
+    for (const target& t : all)
+      if (t.f->focus_priority(t.index) > p) return true;
+    return false;
+  }
+
   void pick_default(const std::vector<target>& all) {
     const target* best = nullptr;
     int best_p = std::numeric_limits<int>::min();
@@ -206,9 +219,13 @@ class focus_ring final : public engine::WorldHook {
     const target* now = find(all);
     if (!shown_ || !now) {
       shown_ = true;
-      if (!now) pick_default(all);
+      if (!now) {
+        pick_default(all);
+        picked_ = true;
+      }
       return true;
     }
+    picked_ = false;
     target* t = const_cast<target*>(now);
     if (t->f->focus_arrow(t->index, dx, dy)) return true;
     if (const target* next = nearest(all, *now, dx, dy)) take(*next);
@@ -221,15 +238,20 @@ class focus_ring final : public engine::WorldHook {
     const target* now = find(all);
     if (!shown_ || !now) {
       shown_ = true;
-      if (!now) pick_default(all);
+      if (!now) {
+        pick_default(all);
+        picked_ = true;
+      }
       return true;
     }
+    picked_ = false;
     now->f->focus_press(now->index);
     return true;
   }
 
   bool shown_ = false;
   bool hovering_ = false;
+  bool picked_ = false;  // the ring's place was chosen by the game, not moved by the player
   int owner_ = -1, index_ = 0;
   int stick_ = 0;
   std::vector<target> cache_;

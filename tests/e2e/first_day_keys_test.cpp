@@ -185,6 +185,8 @@ TEST_P(FirstDayWithout, every_page_is_reached_from_the_main_menu_and_left_again)
     EXPECT_TRUE(dump()["state"]["previous_pages"].empty()) << walk.page;
     ASSERT_TRUE(wait_until([&] { return find("menu_main").has_value(); }, 120));
     frames(60);
+    // The ring waits on the hub's signs, not on the header that was there before they rose.
+    EXPECT_EQ(focus().value("kind", ""), "button") << walk.page << ": " << focus().dump();
   }
 }
 
