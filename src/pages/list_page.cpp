@@ -65,7 +65,7 @@ void list_page::on_wheel(double dy) {
 
 bool list_page::focus_target(int, focus_box& box) const {
   if (disabled || leaving()) return false;
-  box = {48, offset + 120, thumb_left() - 40, offset + world().view_height() - 12};
+  box = {48, offset + 120, thumb_left() - 40, offset + world().view_height() - 96};
   return true;
 }
 
