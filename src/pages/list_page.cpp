@@ -63,16 +63,19 @@ void list_page::on_wheel(double dy) {
   scroll_by(dy * row_step / 2);
 }
 
-bool list_page::focus_target(int, focus_box& box) const {
+bool list_page::focus_target(int i, focus_box& box) const {
   if (disabled || leaving()) return false;
-  box = {48, offset + 120, thumb_left() - 40, offset + world().view_height() - 96};
+  const double top = row_start(i) + offset + offset_strings_y;
+  box = {48, top, thumb_left() - 40, top + row_size()};
   return true;
 }
 
-bool list_page::focus_arrow(int, int, int dy) {
-  if (dy == 0 || (dy < 0 && offset_strings_y >= 0)) return false;
-  scroll_by(-dy * row_step);
-  return true;
+// A row the ring is on stands wholly between the title bar and the bar along the bottom.
+void list_page::focus_reveal(int i) {
+  const double top = row_start(i) + offset_strings_y, bottom = top + row_size();
+  const double first = 112 - 8, last = world().view_height() - 92;
+  if (top < first) scroll_by(first - top);
+  else if (bottom > last) scroll_by(last - bottom);
 }
 
 void list_page::follow_list() {

@@ -29,12 +29,14 @@ class list_page : public menu_father, public scrolled_list, public focusable {
   void slide_out() override;
   void fields(engine::Fields& f) override;
 
-  // The wheel scrolls the list; so do up and down while the ring is on it, until the top, where
-  // up goes on to the controls above.
+  // The wheel scrolls the list; the ring walks its rows, and the list scrolls to show the row
+  // the ring is on.
   void on_wheel(double dy) override;
+  int focus_count() const override { return row_count(); }
   bool focus_target(int i, focus_box& box) const override;
   void focus_press(int) override {}
-  bool focus_arrow(int i, int dx, int dy) override;
+  void focus_reveal(int i) override;
+  bool focus_scrolls(int) const override { return true; }
   bool hover_shown(int) const override { return false; }
 
   static constexpr double thumb_top = 306;
@@ -43,6 +45,10 @@ class list_page : public menu_father, public scrolled_list, public focusable {
 
  protected:
   void draw_scroll_bar(engine::Canvas& c);
+  // The list's rows: how many, and where row r starts and how high it is, unscrolled.
+  virtual int row_count() const = 0;
+  virtual double row_start(int r) const = 0;
+  virtual double row_size() const = 0;
   // Title and description font sizes by the width of the view.
   int width_class() const;
 

@@ -23,6 +23,8 @@ void menu_achievements::on_create() {
   list_achievement.resize(achievement_count, 0);
 }
 
+int menu_achievements::row_count() const { return achievement_count; }
+
 std::string menu_achievements::title() const { return strings(world(), 500); }
 
 void menu_achievements::on_draw(engine::Canvas& c) {

@@ -21,6 +21,9 @@ class menu_achievements : public list_page {
   static constexpr double list_top = 130;
 
  protected:
+  int row_count() const override;
+  double row_start(int r) const override { return list_top + r * row_height; }
+  double row_size() const override { return row_height; }
   std::string title() const override;
 };
 

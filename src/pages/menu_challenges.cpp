@@ -28,6 +28,8 @@ void menu_challenges::on_create() {
   lowest = -4300;
 }
 
+int menu_challenges::row_count() const { return challenge_count; }
+
 std::string menu_challenges::title() const { return strings(world(), 24); }
 
 void menu_challenges::on_draw(engine::Canvas& c) {

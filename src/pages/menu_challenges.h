@@ -19,6 +19,9 @@ class menu_challenges : public list_page {
 
  protected:
   std::string title() const override;
+  int row_count() const override;
+  double row_start(int r) const override { return row_top(r); }
+  double row_size() const override { return row_height; }
 };
 
 }  // namespace game
