@@ -14,6 +14,10 @@ namespace platform {
 bool init_sdl(bool video, std::string& error) {
   // Batching stays on even when a driver is forced through SDL_RENDER_DRIVER.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // The software renderer draws into the window's surface; SDL would present that surface
+  // through an OpenGL texture where it can (on X11 without a GPU, llvmpipe's threads: about a
+  // third of a CPU at 60 frames a second) instead of handing the pixels to the display.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
