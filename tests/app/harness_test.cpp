@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
@@ -61,6 +63,60 @@ TEST(Harness, same_seed_and_script_give_identical_output) {
     EXPECT_EQ(j.at("frame").get<int>(), 122) << line;
   }
   EXPECT_EQ(count, 5);
+}
+
+// A minute of the built-in driver at the highest quality, then the last hit and the game-over
+// page writing the run's results: two processes with the same seed print the same bytes and
+// leave the same save. A run that never starts or never ends cannot pass.
+TEST(Harness, a_seeded_minute_of_driving_is_the_same_in_two_processes) {
+  constexpr const char* minute =
+      "set vquality 3\n"
+      "goto run_scene\n"
+      "frames 2\n"
+      "autopilot on\n"
+      "frames 3600\n"
+      "dump\n"
+      "instances car_father\n"
+      "sounds\n"
+      "set health 1\n"
+      "call player_car take_hit\n"
+      "waitfor menu_gameover 900\n"
+      "frames 120\n"
+      "dump\n"
+      "instances menu_gameover\n";
+  struct Drive {
+    Ran ran;
+    std::string save;
+  };
+  auto drive = [&](const test::TempDir& dir) {
+    Drive d;
+    const auto folder = dir.path / "save";
+    std::filesystem::create_directories(folder);
+    d.ran = run_binary("--headless --seed 23 --date 2026-12-23 --locale en_US --save-dir " + folder.string() +
+                           " --script -",
+                       minute, dir);
+    std::ifstream in(folder / "save_data.ini", std::ios::binary);
+    d.save.assign(std::istreambuf_iterator<char>(in), {});
+    return d;
+  };
+  test::TempDir a, b;
+  const Drive first = drive(a), second = drive(b);
+  ASSERT_EQ(first.ran.code, 0) << first.ran.err;
+  ASSERT_EQ(second.ran.code, 0) << second.ran.err;
+  std::vector<nlohmann::json> lines;
+  std::istringstream in(first.ran.out);
+  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(lines.size(), 6u) << first.ran.out;
+  // Driving: a minute in, traffic passed; then the page of the results.
+  EXPECT_EQ(lines[0].at("scene"), "run_scene");
+  EXPECT_GT(lines[0].at("state").at("score_cars_avoided").get<int>(), 10);
+  EXPECT_TRUE(lines[3].at("found").get<bool>());
+  EXPECT_EQ(lines[4].at("state").at("health").get<int>(), 0);
+  EXPECT_FALSE(lines[5].at("instances").empty()) << "no game-over page";
+  EXPECT_NE(first.save.find("record = "), std::string::npos) << "no results saved:\n" << first.save;
+  EXPECT_TRUE(first.ran.out == second.ran.out) << "the two processes printed different output";
+  EXPECT_EQ(std::hash<std::string>{}(first.save), std::hash<std::string>{}(second.save))
+      << "the two saves differ:\n" << first.save << "\n---\n" << second.save;
 }
 
 TEST(Harness, bad_lines_stop_with_their_line_number_and_exit_2) {
