@@ -1,5 +1,8 @@
 #include "engine/kinds.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace engine {
 
 namespace {
@@ -9,9 +12,14 @@ std::map<std::string, KindInfo>& registry() {
 }
 }  // namespace
 
+// Registration runs before main(): a second kind of the same name would silently replace the
+// first for the harness, so the program stops with the name instead.
 void Kinds::add(KindInfo info) {
   auto name = info.name;
-  registry()[name] = std::move(info);
+  if (!registry().emplace(name, std::move(info)).second) {
+    std::fprintf(stderr, "velquora: two kinds are named \"%s\"\n", name.c_str());
+    std::abort();
+  }
 }
 
 const KindInfo* Kinds::find(const std::string& name) {

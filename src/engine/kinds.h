@@ -1,5 +1,6 @@
 // Kinds by name, for the scenario harness: `spawn KIND`, `instances KIND`, `set KIND.FIELD`.
-// A kind registers itself in its .cpp with VELQUORA_REGISTER_KIND(name).
+// A kind registers itself in its .cpp with VELQUORA_REGISTER_KIND(name); a name taken twice stops
+// the program at start-up.
 #pragma once
 
 #include "engine/instance.h"

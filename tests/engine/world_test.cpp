@@ -282,3 +282,14 @@ TEST_F(WorldTest, seeded_random_generator_repeats) {
 }
 
 }  // namespace
+
+// A second kind under a taken name would replace the first for the harness: registering it stops
+// the program, naming the kind, and the first one stays.
+TEST(KindsDeathTest, a_name_registered_twice_stops_the_program) {
+  engine::KindInfo first;
+  first.name = "kinds_test_twice";
+  first.is = [](const engine::Instance&) { return false; };
+  engine::Kinds::add(first);
+  EXPECT_DEATH(engine::Kinds::add(first), "two kinds are named \"kinds_test_twice\"");
+  EXPECT_NE(engine::Kinds::find("kinds_test_twice"), nullptr);
+}
