@@ -56,9 +56,8 @@ class game_start : public engine::Instance, public menu_host, public touch_focus
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 
-  void refresh_player() override;  // u0
-  void refresh_news() override;    // u1
-
+  void refresh_player() override;
+  void refresh_news() override;
   int face() const { return static_cast<int>(image_index); }
   // The hub's signs come first.
   int focus_priority(int) const override { return -1; }

@@ -44,9 +44,8 @@ class intro : public engine::Instance {
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 
-  void show_first_cars();  // u0
-  void after_first_car();  // u1
-
+  void show_first_cars();
+  void after_first_car();
  private:
   void hide_tap_hint();
   void finish();

@@ -19,7 +19,7 @@ class menu_credits : public menu_father {
   void on_step() override;
   void on_touch_released(const engine::Touch& t) override;
   void on_draw(engine::Canvas& c) override;
-  void slide_out() override;  // u10
+  void slide_out() override;
   void fields(engine::Fields& f) override;
 
  protected:

@@ -48,8 +48,7 @@ class menu_guide : public engine::Instance, public menu_page {
   bool call_handler(const std::string& name) override;
 
   int page_id() const override;
-  void slide_out() override;  // u10
-
+  void slide_out() override;
  private:
   void take_page_places();
   bool closing() const;

@@ -19,7 +19,7 @@ class menu_settings : public menu_father {
 
   void on_create() override;
   void on_timer(int n) override;
-  void refresh() override;  // u0: every text of the page again, in the current language
+  void refresh() override;  // every text of the page again, in the current language
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 

@@ -25,8 +25,7 @@ class menu_shop_car : public card_row_page {
   bool call_handler(const std::string& name) override;
   void refresh() override { refresh_ownership(); }
 
-  void refresh_ownership();  // u0
-
+  void refresh_ownership();
  protected:
   std::string title() const override;
   int card_count() const override { return cars; }

@@ -49,8 +49,7 @@ class menu_shop_color : public shop_page, public touch_focus {
   bool call_handler(const std::string& name) override;
   void refresh() override { refresh_counts(); }
 
-  void load_color_set();  // u0
-
+  void load_color_set();
  protected:
   void touch_regions(std::vector<focus_box>& out) const override;
   void relayout() override;

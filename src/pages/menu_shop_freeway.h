@@ -55,7 +55,7 @@ class menu_shop_freeway : public shop_page, public touch_focus {
   bool call_handler(const std::string& name) override;
   void refresh() override { refresh_cards(); }
 
-  void refresh_cards();  // u0: the unlocked flags, then the counts
+  void refresh_cards();  // the unlocked flags, then the counts
 
   int cards_per_page() const { return wide ? 3 : 2; }
   // The catalogue position of column c (1-based) on the page shown; -1 past the last freeway.

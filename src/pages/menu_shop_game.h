@@ -94,8 +94,7 @@ class menu_shop_tokens : public shop_page {
   bool call_handler(const std::string& name) override;
   void refresh() override { refresh_counts(); }
 
-  void open_free_panel();  // u1
-
+  void open_free_panel();
  protected:
   void relayout() override { spacer_w = std::round(world().view_width() / 10.0); }
   bool from_above() const override { return true; }

@@ -43,7 +43,7 @@ class button_buy_pwrup : public ui_widget {
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 
-  // u2, u3, u4 by kind: this power-up becomes the page's selection.
+  // This power-up becomes the page's selection.
   void select();
 };
 
@@ -68,8 +68,7 @@ class menu_shop_pwrups : public shop_page, public touch_focus {
   bool call_handler(const std::string& name) override;
   void refresh() override { refresh_counts(); }
 
-  void show_category(int category);  // u1, u2, u3
-
+  void show_category(int category);
  protected:
   void touch_regions(std::vector<focus_box>& out) const override;
   void relayout() override;

@@ -59,9 +59,8 @@ class ui_switch_map : public ui_widget {
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 
-  void start_change();    // u0
-  void mark_unlocked();   // u1
-
+  void start_change();
+  void mark_unlocked();
  private:
   int step_from(int from, int direction) const;
 };

@@ -28,9 +28,8 @@ class ui_scrollbar_text_h : public ui_widget {
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 
-  void step_left();      // u0
-  void step_right();     // u1
-
+  void step_left();
+  void step_right();
   // The ring rests on the whole selector; left and right step it, a press steps right.
   bool focus_target(int, focus_box& box) const override {
     if (disabled) return false;
@@ -43,8 +42,8 @@ class ui_scrollbar_text_h : public ui_widget {
     else if (dx > 0) step_right();
     return dx != 0;
   }
-  void apply_setting();  // u3
-  void init_arrows();    // u4
+  void apply_setting();
+  void init_arrows();
 };
 
 }  // namespace game

@@ -31,7 +31,7 @@ class unlock_goods : public engine::Instance {
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 
-  // u0: called by the creator after it set new_stuff and the flags, only with news.
+  // Called by the creator after it set new_stuff and the flags, only with news.
   void start_badge();
 
  private:

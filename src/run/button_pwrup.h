@@ -44,11 +44,11 @@ class button_pwrup : public engine::Instance {
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 
-  // u2, u3, u4: start the effect of pwr; the slot calls the one numbered by its type.
+  // Start the effect of pwr; the slot calls the one of its power-up's kind.
   void fire_protective();
   void fire_attack();
   void fire_gamble();
-  // u10: the finger that pressed the slot was lifted.
+  // The finger that pressed the slot was lifted.
   void release_slot();
 
   // Puts a power-up in this slot.

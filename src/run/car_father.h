@@ -59,17 +59,17 @@ class car_father : public engine::Instance {
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 
-  // u0: knock the vehicle out (only while alive).
+  // Knock the vehicle out (only while alive).
   virtual void hit();
-  // u1: explode and count as destroyed (only once).
+  // Explode and count as destroyed (only once).
   virtual void explode();
-  // u2: after a pause, start the engine loop again.
+  // After a pause, start the engine loop again.
   void resume_engine();
-  // u8: the target marker zooms in over the vehicle.
+  // The target marker zooms in over the vehicle.
   void show_crosshair();
-  // u9: start the engine loop on the emitter.
+  // Start the engine loop on the emitter.
   void start_engine();
-  // u10: the kind's velocity from the run speed, then the emitter's.
+  // The kind's velocity from the run speed, then the emitter's.
   using engine::Instance::set_speed;
   virtual void set_speed();
 

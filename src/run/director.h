@@ -67,9 +67,9 @@ class director : public engine::Instance {
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 
-  // u0: the game-over page has opened; the HUD fades out over 0.5 s.
+  // The game-over page has opened; the HUD fades out over 0.5 s.
   void hud_fade_out();
-  // u2: a repair power-up was used.
+  // A repair power-up was used.
   void count_repair();
 
   // Re-arms the spawn timers after the save-life offer revived the car.

@@ -22,7 +22,7 @@ class other_cars : public car_father {
   bool call_handler(const std::string& name) override;
   void hit() override;
 
-  // u3: hook a trailer behind the car, which moves 220 pixels further right to make room.
+  // Hook a trailer behind the car, which moves 220 pixels further right to make room.
   void attach_trailer();
 
   int avoided_points() const override { return 5; }

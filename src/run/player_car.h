@@ -82,17 +82,17 @@ class player_car : public engine::Instance {
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 
-  // u1: one frame of the oil spin.
+  // One frame of the oil spin.
   void spin_step();
-  // u2: the wreck's explosion particles.
+  // The wreck's explosion particles.
   void explode_player();
-  // u3: lose a health point, or crash on the last one.
+  // Lose a health point, or crash on the last one.
   void take_hit();
-  // u4: continue the run after the save-life offer set health to 1.
+  // Continue the run after the save-life offer set health to 1.
   void revive();
-  // u5: start or retune the engine loop.
+  // Start or retune the engine loop.
   void update_engine_sound();
-  // u10: one steering step toward finger_x, finger_y.
+  // One steering step toward finger_x, finger_y.
   void steer();
   // One lane up (-1) or down (1) from the lane the virtual finger holds, or from the lane
   // nearest the car when it is lifted.

@@ -158,7 +158,7 @@ class pwrup_drunk : public pwrup_overlay {
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 
-  // u0: the player car hit a vehicle; the steering turns back 1 s later.
+  // The player car hit a vehicle; the steering turns back 1 s later.
   void sober_up();
 
  protected:
@@ -185,9 +185,9 @@ class pwrup_change_car : public engine::Instance {
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 
-  // u0: the car becomes the bus or the semi-truck (set `car` first).
+  // The car becomes the bus or the semi-truck (set `car` first).
   void transform();
-  // u1: smoke puffs along the road at the player car.
+  // Smoke puffs along the road at the player car.
   void smoke_ring();
 
  private:

@@ -52,7 +52,7 @@ class pwrup_jet : public engine::Instance {
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 
-  // u0: every vehicle strictly between 30 % and 70 % of the view width explodes.
+  // Every vehicle strictly between 30 % and 70 % of the view width explodes.
   void bomb();
 
  private:
@@ -81,7 +81,7 @@ class pwrup_rocket : public engine::Instance {
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 
-  // u0: the launch, on the rocket's own emitter.
+  // The launch, on the rocket's own emitter.
   void launch_sound();
 
  private:

@@ -28,7 +28,7 @@ class pwrup_lift : public engine::Instance {
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 
-  // u0: 1, 2 or 3 smoke particles (by quality) from the current emitter area.
+  // 1, 2 or 3 smoke particles (by quality) from the current emitter area.
   void smoke_puff();
 
  protected:

@@ -40,7 +40,7 @@ class pwup : public engine::Instance {
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 
-  // u1: the score bonuses and the small repairs, on collection.
+  // The score bonuses and the small repairs, on collection.
   void apply_instant();
   // What driving over the pickup does; public so a test can collect without steering.
   void collect();

@@ -19,7 +19,7 @@ class menu_page {
   // Start leaving the screen; the page destroys itself once it is off screen.
   virtual void slide_out() = 0;
   // The page's own refresh after a message box it opened has gone (the dealership's
-  // refresh_ownership, the paint shop's refresh_counts, handler u0 of the power-up store, the
+  // refresh_ownership, the paint shop's refresh_counts, the power-up store's, the
   // freeway shop and the settings page).
   virtual void refresh() {}
 };
@@ -39,8 +39,8 @@ class menu_host {
   // Starts the sign's turn, which shows the face of current_page when edge-on.
   void start_sign_turn();
 
-  virtual void refresh_player() = 0;  // u0
-  virtual void refresh_news() = 0;    // u1
+  virtual void refresh_player() = 0;
+  virtual void refresh_news() = 0;
 };
 
 // The challenge and achievement lists that the hold-to-scroll arrows move.

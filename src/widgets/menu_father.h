@@ -41,7 +41,7 @@ class menu_father : public engine::Instance, public menu_page {
   void on_remove() override;
   void on_timer(int n) override;
   void on_draw(engine::Canvas& c) override;
-  void slide_out() override;  // u10
+  void slide_out() override;
   int page_id() const override;
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;

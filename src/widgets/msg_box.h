@@ -64,9 +64,8 @@ class msg_box : public engine::Instance {
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 
-  void show_box();   // u0
-  void close_box();  // u10
-
+  void show_box();
+  void close_box();
   bool animated() const { return vquality > 0; }
 
  private:
