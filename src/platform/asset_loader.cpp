@@ -1,5 +1,7 @@
 #include "platform/asset_loader.h"
 
+#include "platform/ogg_sound.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
@@ -301,6 +303,8 @@ std::optional<std::string> load_assets(const std::string& data_dir, engine::Asse
     for (const auto& [key, def] : m.at("sounds").items()) {
       const fs::path file = dir / def.at("file").get<std::string>();
       if (!fs::exists(file)) return "missing sound file " + file.string();
+      // Only the headers are read here; the effects are decoded when their group loads.
+      if (std::string damaged; !probe_ogg(file.string(), &damaged)) return damaged;
       try {
         assets.add_sound(std::stoi(key), def.at("group").get<int>());
       } catch (const std::exception&) {

@@ -2,12 +2,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <SDL.h>
+#include <AL/alext.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <vector>
+#include <iostream>
 
 namespace platform {
 
@@ -16,39 +13,43 @@ namespace {
 ALCdevice* as_device(void* p) { return static_cast<ALCdevice*>(p); }
 ALCcontext* as_context(void* p) { return static_cast<ALCcontext*>(p); }
 
-// Positional sound in OpenAL needs mono buffers; the assets are 16-bit mono already, anything
-// else is converted on load.
-bool load_mono16(const std::string& path, std::vector<unsigned char>& pcm, int& rate) {
-  SDL_AudioSpec spec;
-  Uint8* data = nullptr;
-  Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) return false;
-  rate = spec.freq;
-  if (spec.format == AUDIO_S16SYS && spec.channels == 1) {
-    pcm.assign(data, data + length);
-    SDL_FreeWAV(data);
-    return true;
-  }
-  SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, spec.freq) < 0) {
-    SDL_FreeWAV(data);
-    return false;
-  }
-  pcm.assign(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult), 0);
-  std::memcpy(pcm.data(), data, length);
-  SDL_FreeWAV(data);
-  cvt.len = static_cast<int>(length);
-  cvt.buf = pcm.data();
-  if (SDL_ConvertAudio(&cvt) != 0) return false;
-  pcm.resize(static_cast<size_t>(cvt.len_cvt));
-  return true;
-}
-
 }  // namespace
 
 OpenalAudio::OpenalAudio(SoundBank bank, const char* device) : RecordedAudio(std::move(bank)) {
-  ALCdevice* dev = alcOpenDevice(device);
-  if (!dev) return;  // no sound card: play on in silence
+  open(alcOpenDevice(device));  // no sound card: play on in silence
+}
+
+OpenalAudio::OpenalAudio(SoundBank bank, Loopback loopback) : RecordedAudio(std::move(bank)) {
+  if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return;
+  auto open_loopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+  if (!open_loopback) return;
+  ALCdevice* dev = open_loopback(nullptr);
+  if (!dev) return;
+  // Mono float output with nothing after the mix, so rendered samples can be compared exactly.
+  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT,
+                               ALC_FORMAT_TYPE_SOFT,     ALC_FLOAT_SOFT,
+                               ALC_FREQUENCY,            loopback.rate,
+                               ALC_HRTF_SOFT,            ALC_FALSE,
+#ifdef ALC_OUTPUT_LIMITER_SOFT
+                               ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,
+#endif
+                               0};
+  ALCcontext* ctx = alcCreateContext(dev, attributes);
+  if (!ctx || !alcMakeContextCurrent(ctx)) {
+    if (ctx) alcDestroyContext(ctx);
+    alcCloseDevice(dev);
+    return;
+  }
+  loopback_ = true;
+  device_ = dev;
+  context_ = ctx;
+  alDistanceModel(AL_EXPONENT_DISTANCE);
+  listener_changed();
+}
+
+void OpenalAudio::open(void* device) {
+  ALCdevice* dev = as_device(device);
+  if (!dev) return;
   ALCcontext* ctx = alcCreateContext(dev, nullptr);
   if (!ctx || !alcMakeContextCurrent(ctx)) {
     if (ctx) alcDestroyContext(ctx);
@@ -60,7 +61,6 @@ OpenalAudio::OpenalAudio(SoundBank bank, const char* device) : RecordedAudio(std
   // Unclamped: a car nearer than the reference distance gets louder, one beyond the maximum
   // keeps fading.
   alDistanceModel(AL_EXPONENT_DISTANCE);
-  load_buffers(-1);
   listener_changed();
 }
 
@@ -74,18 +74,40 @@ OpenalAudio::~OpenalAudio() {
   alcCloseDevice(as_device(device_));
 }
 
+bool OpenalAudio::render(float* out, int count) {
+  if (!loopback_ || count < 0) return false;
+  static const auto render_samples =
+      reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+  if (!render_samples) return false;
+  render_samples(as_device(device_), out, count);
+  return true;
+}
+
+void OpenalAudio::report(const std::string& message) {
+  if (reported_.insert(message).second) std::cerr << "velquora: " << message << "; it plays as silence\n";
+}
+
+bool OpenalAudio::streamed(int sound) const {
+  const SoundInfo* info = bank().find(sound);
+  return info && info->group == -1;
+}
+
 void OpenalAudio::load_buffers(int group) {
   if (!context_) return;
   for (const auto& [sound, info] : bank().sounds()) {
-    if (info.group != group || buffers_.count(sound)) continue;
-    std::vector<unsigned char> pcm;
-    int rate = 0;
-    if (!load_mono16(bank().path(sound), pcm, rate)) continue;  // not delivered yet: silence
+    if (info.group != group || buffers_.count(sound) || streamed(sound)) continue;
+    std::string error;
+    const auto pcm = decode_ogg(bank().path(sound), &error);
+    if (!pcm) {
+      report(error);
+      continue;
+    }
     ALuint buffer = 0;
     alGetError();
     alGenBuffers(1, &buffer);
     if (alGetError() != AL_NO_ERROR) continue;
-    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size()), rate);
+    alBufferData(buffer, AL_FORMAT_MONO16, pcm->samples.data(), static_cast<ALsizei>(pcm->samples.size() * 2),
+                 pcm->rate);
     if (alGetError() != AL_NO_ERROR) {
       alDeleteBuffers(1, &buffer);
       continue;
@@ -148,15 +170,81 @@ void OpenalAudio::voice_started(const Voice& v) {
   alGetError();
   alGenSources(1, &source);
   if (alGetError() != AL_NO_ERROR) return;  // the device ran out of sources: this one is silent
+  sources_[v.id] = source;
+  if (streamed(v.sound)) {
+    alSourcei(source, AL_LOOPING, AL_FALSE);  // a looping queue would repeat only its buffers
+    apply(v, source);
+    start_stream(v, source);
+    return;
+  }
   auto buffer = buffers_.find(v.sound);
   alSourcei(source, AL_BUFFER, buffer == buffers_.end() ? 0 : static_cast<ALint>(buffer->second));
   alSourcei(source, AL_LOOPING, v.loop ? AL_TRUE : AL_FALSE);
-  sources_[v.id] = source;
   apply(v, source);
   if (buffer != buffers_.end()) {
     alSourcePlay(source);
     if (v.paused) alSourcePause(source);
   }
+}
+
+void OpenalAudio::start_stream(const Voice& v, unsigned source) {
+  const std::string path = bank().path(v.sound);
+  if (path.empty()) return;  // a bank that lists no sounds has no files either
+  std::string error;
+  auto file = OggStream::open(path, &error);
+  if (!file) {
+    report(error);
+    return;
+  }
+  alGetError();
+  Stream s;
+  alGenBuffers(stream_buffers, s.buffers.data());
+  if (alGetError() != AL_NO_ERROR) return;
+  s.file = std::move(file);
+  s.loop = v.loop;
+  for (unsigned buffer : s.buffers) {
+    if (!fill(s, buffer)) break;
+    alSourceQueueBuffers(source, 1, &buffer);
+  }
+  alSourcePlay(source);
+  if (v.paused) alSourcePause(source);
+  streams_.emplace(v.id, std::move(s));
+}
+
+bool OpenalAudio::fill(Stream& s, unsigned buffer) {
+  if (s.done) return false;
+  piece_.resize(stream_samples);
+  const size_t got = s.file->read(piece_.data(), piece_.size(), s.loop);
+  if (!s.file->error().empty()) report(s.file->error());
+  if (got < piece_.size()) s.done = true;
+  if (got == 0) return false;
+  alBufferData(buffer, AL_FORMAT_MONO16, piece_.data(), static_cast<ALsizei>(got * 2), s.file->rate());
+  return true;
+}
+
+// Called every frame: the buffers the mixer has finished go back to the end of the queue with
+// the next piece of the file. A source that ran dry (a frame longer than the queue) plays on.
+void OpenalAudio::refill(engine::SoundHandle voice, Stream& s) {
+  const auto it = sources_.find(voice);
+  if (it == sources_.end()) return;
+  const ALuint source = it->second;
+  ALint processed = 0;
+  alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
+  for (; processed > 0; --processed) {
+    ALuint buffer = 0;
+    alSourceUnqueueBuffers(source, 1, &buffer);
+    if (fill(s, buffer)) alSourceQueueBuffers(source, 1, &buffer);
+  }
+  ALint state = 0, queued = 0;
+  alGetSourcei(source, AL_SOURCE_STATE, &state);
+  alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
+  const Voice* v = this->voice(voice);
+  if (state == AL_STOPPED && queued > 0 && v && !v->paused) alSourcePlay(source);
+}
+
+void OpenalAudio::update_frame() {
+  RecordedAudio::update_frame();  // may end voices, and their streams with them
+  for (auto& [voice, stream] : streams_) refill(voice, stream);
 }
 
 void OpenalAudio::voice_stopped(const Voice& v) {
@@ -166,6 +254,11 @@ void OpenalAudio::voice_stopped(const Voice& v) {
   alSourcei(it->second, AL_BUFFER, 0);
   alDeleteSources(1, &it->second);
   sources_.erase(it);
+  auto stream = streams_.find(v.id);
+  if (stream != streams_.end()) {
+    alDeleteBuffers(stream_buffers, stream->second.buffers.data());
+    streams_.erase(stream);
+  }
 }
 
 void OpenalAudio::voice_changed(const Voice& v) {
@@ -216,6 +309,14 @@ std::optional<OpenalAudio::SourceState> OpenalAudio::source_state(engine::SoundH
   out.maximum = f;
   alGetSourcef(s, AL_ROLLOFF_FACTOR, &f);
   out.rolloff = f;
+  alGetSourcei(s, AL_BUFFERS_QUEUED, &out.queued_buffers);
+  if (auto stream = streams_.find(voice); stream != streams_.end()) {
+    for (unsigned b : stream->second.buffers) {
+      ALint size = 0;
+      alGetBufferi(b, AL_SIZE, &size);
+      out.stream_bytes += size;
+    }
+  }
   ALint buffer = 0;
   alGetSourcei(s, AL_BUFFER, &buffer);
   if (buffer != 0) {

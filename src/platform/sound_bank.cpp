@@ -1,48 +1,13 @@
 #include "platform/sound_bank.h"
 
+#include "platform/ogg_sound.h"
+
 #include <nlohmann/json.hpp>
 
-#include <cstdint>
-#include <cstring>
+#include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 namespace platform {
-
-namespace {
-
-uint32_t le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
-uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-
-}  // namespace
-
-std::optional<double> SoundBank::wav_seconds(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  unsigned char head[12];
-  if (!in.read(reinterpret_cast<char*>(head), 12) || std::memcmp(head, "RIFF", 4) != 0 ||
-      std::memcmp(head + 8, "WAVE", 4) != 0) {
-    return std::nullopt;
-  }
-  uint32_t byte_rate = 0;
-  for (;;) {
-    unsigned char chunk[8];
-    if (!in.read(reinterpret_cast<char*>(chunk), 8)) return std::nullopt;
-    const uint32_t size = le32(chunk + 4);
-    if (std::memcmp(chunk, "fmt ", 4) == 0) {
-      unsigned char fmt[16];
-      if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return std::nullopt;
-      byte_rate = le32(fmt + 8);
-      if (le16(fmt + 12) == 0) return std::nullopt;  // block align
-      in.seekg(size - 16 + (size & 1), std::ios::cur);
-    } else if (std::memcmp(chunk, "data", 4) == 0) {
-      if (byte_rate == 0) return std::nullopt;
-      return static_cast<double>(size) / byte_rate;
-    } else {
-      in.seekg(size + (size & 1), std::ios::cur);  // chunks are padded to even sizes
-    }
-  }
-}
 
 std::optional<SoundBank> SoundBank::from_manifest(const std::string& data_dir, std::string* error) {
   SoundBank bank;
@@ -72,8 +37,9 @@ std::optional<SoundBank> SoundBank::from_manifest(const std::string& data_dir, s
     info.file = entry["file"].get<std::string>();
     info.group = entry.value("group", -1);
     info.loop = entry.value("loop", false);
-    // A file the artists have not delivered yet plays as silence that ends at once.
-    info.seconds = wav_seconds(data_dir + "/" + info.file).value_or(0.0);
+    // A file that is missing or damaged plays as silence that ends at once (start-up names it).
+    const auto format = probe_ogg(data_dir + "/" + info.file);
+    info.seconds = format ? format->seconds() : 0.0;
     bank.add(static_cast<int>(number), std::move(info));
   }
   return bank;

@@ -22,7 +22,7 @@ class SoundBank {
   // game code and data folders without sounds yet.
   SoundBank() = default;
 
-  // Reads "<data_dir>/manifest.json" and the length of every listed WAV file. A missing
+  // Reads "<data_dir>/manifest.json" and the length of every listed Ogg Vorbis file. A missing
   // manifest, or one without "sounds", gives the accepting bank; a broken one gives nullopt.
   static std::optional<SoundBank> from_manifest(const std::string& data_dir, std::string* error = nullptr);
 
@@ -33,9 +33,6 @@ class SoundBank {
   std::string path(int sound) const;
   const std::string& data_dir() const { return data_dir_; }
   const std::map<int, SoundInfo>& sounds() const { return sounds_; }
-
-  // Playing time of a PCM WAV file from its header; nullopt when it is missing or not one.
-  static std::optional<double> wav_seconds(const std::string& path);
 
  private:
   std::string data_dir_;

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sys/wait.h>
 
 namespace {
@@ -207,6 +209,39 @@ TEST(Harness, missing_data_names_the_file) {
   const int status = pclose(p);
   EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_NE(out.find((dir.path / "manifest.json").string()), std::string::npos) << out;
+}
+
+// A sound file that is missing, empty, not Ogg Vorbis, or cut inside its headers stops start-up
+// with a message naming it, before anything plays.
+TEST(Harness, a_missing_or_damaged_sound_file_stops_start_up_naming_it) {
+  const std::string bad = "sound_26.ogg";
+  std::ifstream in(std::string(VELQUORA_DATA_DIR) + "/" + bad, std::ios::binary);
+  const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(good.size(), 200u);
+  const std::vector<std::pair<const char*, std::optional<std::string>>> cases = {
+      {"missing", std::nullopt},
+      {"empty", std::string()},
+      {"a WAV", std::string("RIFF$...WAVEfmt ....data")},
+      {"cut inside its headers", good.substr(0, 120)},
+  };
+  for (const auto& [what, bytes] : cases) {
+    test::TempDir dir;
+    for (const auto& e : std::filesystem::directory_iterator(VELQUORA_DATA_DIR))
+      if (e.path().filename() != bad) std::filesystem::create_symlink(e.path(), dir.path / e.path().filename());
+    if (bytes) std::ofstream(dir.path / bad, std::ios::binary) << *bytes;
+    const std::string cmd = std::string(VELQUORA_BINARY) + " --headless --script - --data-dir " + dir.path.string() +
+                            " < /dev/null 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    std::array<char, 1024> buf;
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+    const int status = pclose(p);
+    ASSERT_TRUE(WIFEXITED(status)) << what;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << what;
+    EXPECT_NE(out.find((dir.path / bad).string()), std::string::npos) << what << ": " << out;
+  }
 }
 
 TEST(Harness, in_process_runs_match_the_binary_contract) {

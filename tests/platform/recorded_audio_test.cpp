@@ -1,6 +1,6 @@
 #include "platform/recorded_audio.h"
 #include "platform/temp_folder.h"
-#include "platform/wav_writer.h"
+#include "platform/ogg_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@ namespace {
 // Sound 1 and 2: effects of groups 0 and 1, half a second; 48: music, 10 s.
 SoundBank small_bank() {
   SoundBank bank;
-  bank.add(1, {"sound_1.wav", 0, false, 0.5});
-  bank.add(2, {"sound_2.wav", 1, false, 0.5});
-  bank.add(48, {"sound_48.wav", -1, true, 10});
+  bank.add(1, {"sound_1.ogg", 0, false, 0.5});
+  bank.add(2, {"sound_2.ogg", 1, false, 0.5});
+  bank.add(48, {"sound_48.ogg", -1, true, 10});
   return bank;
 }
 
@@ -204,22 +204,25 @@ TEST(RecordedAudio, keeps_emitter_and_listener_settings_and_logs_every_start) {
   EXPECT_EQ(audio.play_on(e, 1, 80, true), -1);
 }
 
-TEST(SoundBank, reads_the_manifest_and_the_lengths_of_its_wav_files) {
+TEST(SoundBank, reads_the_manifest_and_the_lengths_of_its_ogg_files) {
   platform_test::TempFolder dir;
-  platform_test::write_wav(dir.file("sound_4.wav"), 0.25);
-  platform_test::write_wav(dir.file("sound_49.wav"), 1.5, 22050, 2, 8);
+  platform_test::write_ogg(dir.file("sound_4.ogg"), 0.25);
+  platform_test::write_ogg(dir.file("sound_49.ogg"), 1.5, 22050, 2);
+  platform_test::write_file(dir.file("sound_7.ogg"), "RIFF....WAVEfmt not a Vorbis stream");
   platform_test::write_file(dir.file("manifest.json"), R"({"sounds": {
-      "4": {"file": "sound_4.wav", "group": 0, "loop": false},
-      "49": {"file": "sound_49.wav", "group": -1, "loop": true},
-      "5": {"file": "sound_5.wav", "group": 1, "loop": false}}})");
+      "4": {"file": "sound_4.ogg", "group": 0, "loop": false},
+      "49": {"file": "sound_49.ogg", "group": -1, "loop": true},
+      "5": {"file": "sound_5.ogg", "group": 1, "loop": false},
+      "7": {"file": "sound_7.ogg", "group": 1, "loop": false}}})");
   auto bank = SoundBank::from_manifest(dir.path());
   ASSERT_TRUE(bank);
   ASSERT_NE(bank->find(4), nullptr);
-  EXPECT_NEAR(bank->find(4)->seconds, 0.25, 1e-4);
+  EXPECT_EQ(bank->find(4)->seconds, 0.25) << "the exact length, from the last page";
   EXPECT_EQ(bank->find(4)->group, 0);
-  EXPECT_NEAR(bank->find(49)->seconds, 1.5, 1e-4);
+  EXPECT_EQ(bank->find(49)->seconds, 1.5);
   EXPECT_TRUE(bank->find(49)->loop);
-  EXPECT_EQ(bank->find(5)->seconds, 0) << "not delivered yet: silence that ends at once";
+  EXPECT_EQ(bank->find(5)->seconds, 0) << "missing: silence that ends at once";
+  EXPECT_EQ(bank->find(7)->seconds, 0) << "damaged: the same";
   EXPECT_EQ(bank->find(6), nullptr);
 
   platform_test::TempFolder empty;

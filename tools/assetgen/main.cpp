@@ -1,6 +1,7 @@
 // assetgen OUT_DIR FONT_DISPLAY FONT_TEXT
 // Draws every registered sprite and background, packs the sprites into atlases, synthesises the
 // sounds and writes manifest.json. The output depends only on the sources, so two runs match.
+#include "ogg_vorbis.h"
 #include "registry.h"
 
 #include <nlohmann/json.hpp>
@@ -24,11 +25,6 @@ std::vector<BackgroundDef>& backgrounds() {
   static std::vector<BackgroundDef> all;
   return all;
 }
-std::vector<SoundDef>& sounds() {
-  static std::vector<SoundDef> all;
-  return all;
-}
-
 }  // namespace assetgen
 
 namespace {
@@ -40,6 +36,12 @@ using namespace assetgen;
 constexpr int atlas_size = 2048;
 constexpr int padding = 2;  // keeps linear filtering from bleeding neighbours in
 constexpr int sample_rate = 44100;
+// Vorbis quality, set by listening and by the sound tests: beside the 16-bit originals the
+// spectra match up to 19 kHz and every 50 ms keeps its loudness within 1 dB. The effects' loops
+// need 0.5 for their seams to stay ordinary steps (at 0.4 an engine's seam ticks faintly); the
+// two minute-long music tracks are most of the data and sound the same at 0.4.
+constexpr float effect_quality = 0.5f;
+constexpr float music_quality = 0.4f;
 
 struct Placed {
   int atlas, x, y;
@@ -149,27 +151,10 @@ bool write_png(cairo_surface_t* s, const fs::path& path) {
   return cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
-bool write_wav(const std::vector<float>& samples, const fs::path& path) {
+bool write_file(const std::vector<unsigned char>& bytes, const fs::path& path) {
+  if (bytes.empty()) return false;
   std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  const uint32_t bytes = static_cast<uint32_t>(samples.size() * 2);
-  out.write("RIFF", 4);
-  u32(36 + bytes);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(sample_rate);
-  u32(sample_rate * 2);
-  u16(2);
-  u16(16);
-  out.write("data", 4);
-  u32(bytes);
-  for (float f : samples) {
-    const float c = std::clamp(f, -1.0f, 1.0f);
-    u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(c * 32767.0f))));
-  }
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
 }
 
@@ -333,8 +318,9 @@ int main(int argc, char** argv) {
   }
 
   for (auto& s : sounds()) {
-    const std::string name = "sound_" + s.name + ".wav";
-    if (!write_wav(s.synth(sample_rate), out / name)) {
+    const std::string name = "sound_" + s.name + ".ogg";
+    if (!write_file(encode_ogg_vorbis(s.synth(sample_rate), 1, sample_rate,
+                                      s.group == -1 ? music_quality : effect_quality), out / name)) {
       std::cerr << "assetgen: cannot write " << (out / name) << "\n";
       return 1;
     }

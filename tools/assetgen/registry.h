@@ -2,6 +2,8 @@
 // static Registrar objects, so adding a file never touches another one.
 #pragma once
 
+#include "sounds.h"
+
 #include <cairo.h>
 
 #include <functional>
@@ -30,21 +32,7 @@ struct BackgroundDef {
   std::function<void(cairo_t*)> draw;
 };
 
-// A sound: mono samples in [-1, 1] at `sample_rate`. group 0 or 1 are the two effect groups,
-// -1 is music (never unloaded with the effects).
-struct SoundDef {
-  std::string name;  // "0" ... "49" or a name
-  int group = 0;
-  bool loop = false;
-  std::function<std::vector<float>(int sample_rate)> synth;
-};
-
 std::vector<SpriteDef>& sprites();
 std::vector<BackgroundDef>& backgrounds();
-std::vector<SoundDef>& sounds();
-
-struct Registrar {
-  explicit Registrar(std::function<void()> add) { add(); }
-};
 
 }  // namespace assetgen

@@ -2,7 +2,7 @@
 // car is hit; the final crash (15); the traffic explosion (16) and the player's wreck (17).
 // Struck sheet metal is a bank of inharmonic resonators excited by noise bursts; debris is a
 // rain of tiny grains that thins out over time.
-#include "registry.h"
+#include "sounds.h"
 #include "snd_dsp.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // Engine loops (sounds 0-3), the engine start (4), the siren loop (18) and the shield hum (31).
 // The loops are built from a whole number of cycles and rendered around the loop, so the
 // runtime can repeat them and retune them (pitch 0.5 to 2) without a click at the seam.
-#include "registry.h"
+#include "sounds.h"
 #include "snd_dsp.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 // Interface sounds: challenge completed (41), tokens spent (43), press (44), back (45), page
 // arrived (46) and the logo jingle (47).
-#include "registry.h"
+#include "sounds.h"
 #include "snd_dsp.h"
 
 namespace {

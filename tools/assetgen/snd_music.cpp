@@ -2,7 +2,7 @@
 // for the menus (laid-back electric piano, D major, 90 BPM, 24 bars). Both are composed here as
 // chord progressions, bass lines, melodies and drum patterns on a 16th-note grid. Notes,
 // echoes and reverb are rendered around the loop, so tails ring on across the seam.
-#include "registry.h"
+#include "sounds.h"
 #include "snd_dsp.h"
 
 #include <map>

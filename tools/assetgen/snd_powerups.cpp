@@ -2,7 +2,7 @@
 // bonuses (24-26; 26 doubles as "tokens gained"), the pinball bounce (27), jump (29), rocket
 // (30), five-second shield (32), jet (33), hover (34), shockwave (35), slow-down (36), the bus
 // and semi-truck changes (37, 38), and the puddles: water slide (39) and oil (40).
-#include "registry.h"
+#include "sounds.h"
 #include "snd_dsp.h"
 
 namespace {
