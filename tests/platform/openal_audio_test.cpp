@@ -209,16 +209,20 @@ TEST_F(Loopback, streamed_music_is_its_file_sample_for_sample_across_the_loop_po
   EXPECT_LE(std::abs(track.front() - track.back()) / 32768.0, track_step());
 }
 
-// What the pause does to the music: down to 0.4 over 250 ms at pitch 0.7, then back. The
-// output never breaks off and never jumps further than the waveform itself steps.
+// What the pause does to the music: every voice paused but the music, which goes down to 0.4
+// over 250 ms at pitch 0.7, then back. The output never breaks off and never jumps further
+// than the waveform itself steps.
 TEST_F(Loopback, streamed_music_runs_on_without_a_gap_or_a_click_through_pitch_and_gain_changes) {
   OpenalAudio audio(bank, OpenalAudio::Loopback{rate});
   ASSERT_TRUE(audio.has_device());
   const auto music = audio.play(48, 100, true, true);
   play_frames(audio, 50);
+  audio.pause_all();
+  audio.resume(music);
   audio.set_gain(music, 0.4, 250);
   audio.set_pitch(music, 0.7);
   play_frames(audio, 150);
+  audio.resume_all();
   audio.set_gain(music, 1.0, 250);
   audio.set_pitch(music, 1.0);
   play_frames(audio, 100);
