@@ -3,6 +3,8 @@
 #include "app/options.h"
 #include "app/scenario.h"
 #include "app/session.h"
+#include "engine/utf8_path.h"
+#include "platform/os.h"
 
 #include <fstream>
 #include <iostream>
@@ -18,7 +20,7 @@ std::optional<std::string> read_all(const std::string& path) {
     ss << std::cin.rdbuf();
     return ss.str();
   }
-  std::ifstream in(path);
+  std::ifstream in(engine::utf8_path(path));
   if (!in) return std::nullopt;
   ss << in.rdbuf();
   return ss.str();
@@ -57,7 +59,7 @@ int run(int argc, char** argv) {
 
   auto created = Session::create(o, argc > 0 ? argv[0] : nullptr, script_needs_pixels(commands));
   if (auto* error = std::get_if<std::string>(&created)) {
-    std::cerr << "velquora: " << *error << "\n";
+    platform::report_fatal(*error, !o.headless);
     return 1;
   }
   auto& session = *std::get<std::unique_ptr<Session>>(created);

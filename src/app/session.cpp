@@ -2,9 +2,11 @@
 
 #include "app/run_hooks.h"
 #include "app/scenes.h"
+#include "engine/utf8_path.h"
 #include "engine/view.h"
 #include "platform/asset_loader.h"
 #include "platform/desktop_settings.h"
+#include "platform/os.h"
 #include "platform/platform_factory.h"
 #include "platform/sdl_canvas.h"
 #include "platform/sdl_window.h"
@@ -25,12 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path make_temp_dir() {
-  std::string tmpl = (fs::temp_directory_path() / "velquora-XXXXXX").string();
-  if (!mkdtemp(tmpl.data())) return {};
-  return tmpl;
-}
-
+fs::path make_temp_dir() { return engine::utf8_path(platform::make_temp_dir("velquora")); }
 
 long long now_ns() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -94,12 +91,12 @@ std::variant<std::unique_ptr<Session>, std::string> Session::create(const Option
   std::string save_dir = o.save_dir;
   if (save_dir.empty() && o.headless) {
     s->temp_save_dir_ = make_temp_dir();
-    save_dir = s->temp_save_dir_.string();
+    save_dir = engine::utf8_text(s->temp_save_dir_);
   }
   if (save_dir.empty()) save_dir = platform::default_save_dir();
   if (save_dir.empty()) {
     s->temp_save_dir_ = make_temp_dir();
-    save_dir = s->temp_save_dir_.string();
+    save_dir = engine::utf8_text(s->temp_save_dir_);
     std::cerr << "velquora: no folder for the save file; progress of this session will not be kept\n";
   }
   s->storage_ = platform::make_storage(save_dir);

@@ -2,6 +2,8 @@
 
 #include "persistence/save_data.h"
 
+#include "engine/utf8_path.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -16,7 +18,7 @@ const std::string backup_name = std::string(save_file_name) + ".bak";
 
 fs::path in_folder(const engine::IniStorage& storage, const std::string& name) {
   const std::string folder = storage.folder();
-  return folder.empty() ? fs::path(name) : fs::path(folder) / name;
+  return folder.empty() ? engine::utf8_path(name) : engine::utf8_path(folder) / engine::utf8_path(name);
 }
 
 bool present(const fs::path& p) {

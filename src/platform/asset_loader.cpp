@@ -1,12 +1,12 @@
 #include "platform/asset_loader.h"
 
+#include "engine/utf8_path.h"
 #include "platform/ogg_sound.h"
+#include "platform/os.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -34,14 +34,14 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 // RGBA bytes in memory order, whatever the PNG held. An RGBA PNG already decodes that way, and
 // then no second copy of a 16 MB atlas is made.
 SurfacePtr load_rgba(const fs::path& path, std::string& error) {
-  SurfacePtr raw(IMG_Load(path.c_str()));
+  SurfacePtr raw(IMG_Load(engine::utf8_text(path).c_str()));
   if (!raw) {
-    error = "cannot load " + path.string() + ": " + IMG_GetError();
+    error = "cannot load " + engine::utf8_text(path) + ": " + IMG_GetError();
     return nullptr;
   }
   if (raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
   SurfacePtr rgba(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) error = "cannot convert " + path.string() + ": " + SDL_GetError();
+  if (!rgba) error = "cannot convert " + engine::utf8_text(path) + ": " + SDL_GetError();
   return rgba;
 }
 
@@ -232,15 +232,15 @@ class SceneAtlases {
 }  // namespace
 
 std::optional<std::string> load_assets(const std::string& data_dir, engine::Assets& assets, SdlCanvas& canvas) {
-  const fs::path dir = data_dir;
+  const fs::path dir = engine::utf8_path(data_dir);
   const fs::path manifest_path = dir / "manifest.json";
   std::ifstream in(manifest_path);
-  if (!in) return "cannot read " + manifest_path.string() + " (build the game's data, or set VELQUORA_DATA)";
+  if (!in) return "cannot read " + engine::utf8_text(manifest_path) + " (build the game's data, or set VELQUORA_DATA)";
   json m;
   try {
     m = json::parse(in);
   } catch (const json::exception& e) {
-    return "cannot parse " + manifest_path.string() + ": " + e.what();
+    return "cannot parse " + engine::utf8_text(manifest_path) + ": " + e.what();
   }
   try {
     const auto& atlas_names = m.at("atlases");
@@ -283,7 +283,7 @@ std::optional<std::string> load_assets(const std::string& data_dir, engine::Asse
     // Decoded atlases and background pixels are big, short-lived and freed on another thread
     // than the one that made them; mapped on their own, each goes back to the system when freed
     // instead of staying in a thread's heap.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    map_large_allocations_alone();
     AtlasDecoder decoder(std::move(atlas_files), places, threads);
 
     // While the atlases decode: background sizes, sound files, fonts.
@@ -292,19 +292,19 @@ std::optional<std::string> load_assets(const std::string& data_dir, engine::Asse
     for (const auto& [key, def] : m.at("backgrounds").items()) {
       const fs::path file = dir / def.at("file").get<std::string>();
       int w = 0, h = 0;
-      if (!png_size(file, w, h)) return "cannot read " + file.string() + " (not a PNG image)";
+      if (!png_size(file, w, h)) return "cannot read " + engine::utf8_text(file) + " (not a PNG image)";
       engine::Background bg;
       bg.name = key;
       bg.width = w;
       bg.height = h;
-      bg.file = file.string();
+      bg.file = engine::utf8_text(file);
       assets.add_background(std::move(bg));
     }
     for (const auto& [key, def] : m.at("sounds").items()) {
       const fs::path file = dir / def.at("file").get<std::string>();
-      if (!fs::exists(file)) return "missing sound file " + file.string();
+      if (!fs::exists(file)) return "missing sound file " + engine::utf8_text(file);
       // Only the headers are read here; the effects are decoded when their group loads.
-      if (std::string damaged; !probe_ogg(file.string(), &damaged)) return damaged;
+      if (std::string damaged; !probe_ogg(engine::utf8_text(file), &damaged)) return damaged;
       try {
         assets.add_sound(std::stoi(key), def.at("group").get<int>());
       } catch (const std::exception&) {
@@ -355,7 +355,7 @@ std::optional<std::string> load_assets(const std::string& data_dir, engine::Asse
       assets.set_art_keeper([keeper](const std::string& scene, int background) { keeper->keep(scene, background); });
     }
   } catch (const json::exception& e) {
-    return "bad manifest " + manifest_path.string() + ": " + e.what();
+    return "bad manifest " + engine::utf8_text(manifest_path) + ": " + e.what();
   }
   return std::nullopt;
 }
@@ -363,12 +363,12 @@ std::optional<std::string> load_assets(const std::string& data_dir, engine::Asse
 std::string find_data_dir(const char* argv0) {
   if (const char* env = std::getenv("VELQUORA_DATA"); env && *env) return env;
   std::error_code ec;
-  fs::path exe = fs::canonical("/proc/self/exe", ec);
-  if (ec && argv0) exe = fs::absolute(argv0, ec);
+  fs::path exe = engine::utf8_path(executable_path());
+  if (exe.empty() && argv0) exe = fs::absolute(argv0, ec);
   const fs::path here = exe.parent_path();
   for (const fs::path& candidate : {here / "data", here / ".." / "share" / "velquora"})
-    if (fs::exists(candidate / "manifest.json", ec)) return candidate.lexically_normal().string();
-  return (here / "data").string();
+    if (fs::exists(candidate / "manifest.json", ec)) return engine::utf8_text(candidate.lexically_normal());
+  return engine::utf8_text(here / "data");
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/image_compare.h"
 
+#include "engine/utf8_path.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -10,12 +12,12 @@
 namespace platform {
 
 std::variant<Picture, std::string> read_png(const std::filesystem::path& path) {
-  SDL_Surface* raw = IMG_Load(path.c_str());
-  if (!raw) return "cannot read " + path.string() + ": " + IMG_GetError();
+  SDL_Surface* raw = IMG_Load(engine::utf8_text(path).c_str());
+  if (!raw) return "cannot read " + engine::utf8_text(path) + ": " + IMG_GetError();
   // One known layout whatever the file held (palette, grey, RGB or RGBA).
   SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
   SDL_FreeSurface(raw);
-  if (!s) return "cannot convert " + path.string() + ": " + SDL_GetError();
+  if (!s) return "cannot convert " + engine::utf8_text(path) + ": " + SDL_GetError();
   Picture p;
   p.width = s->w;
   p.height = s->h;
@@ -55,9 +57,9 @@ std::string save(const Picture& p, const std::filesystem::path& path) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(p.rgb.data()), p.width, p.height, 24,
                                                       p.width * 3, SDL_PIXELFORMAT_RGB24);
   if (!s) return std::string("cannot make a surface: ") + SDL_GetError();
-  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  const bool ok = IMG_SavePNG(s, engine::utf8_text(path).c_str()) == 0;
   SDL_FreeSurface(s);
-  return ok ? "" : "cannot write " + path.string() + ": " + IMG_GetError();
+  return ok ? "" : "cannot write " + engine::utf8_text(path) + ": " + IMG_GetError();
 }
 
 }  // namespace
@@ -75,8 +77,8 @@ std::variant<ImageComparison, std::string> compare_png(const std::filesystem::pa
       got.width / want.width == got.height / want.height)
     got = shrink(got, got.width / want.width);
   if (got.width != want.width || got.height != want.height)
-    return actual.string() + " is " + std::to_string(got.width) + "x" + std::to_string(got.height) + ", " +
-           golden.string() + " is " + std::to_string(want.width) + "x" + std::to_string(want.height);
+    return engine::utf8_text(actual) + " is " + std::to_string(got.width) + "x" + std::to_string(got.height) + ", " +
+           engine::utf8_text(golden) + " is " + std::to_string(want.width) + "x" + std::to_string(want.height);
 
   ImageComparison r;
   r.width = want.width;

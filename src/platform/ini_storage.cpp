@@ -361,6 +361,9 @@ bool IniFileStorage::commit(Document& d) {
     warn(d, "cannot serialise");
     return false;
   }
+  // One file format on every system: SimpleIni ends its lines with CR LF on Windows. Values
+  // hold no CR (one_line), so every CR is one of those.
+  std::erase(text, '\r');
   hand_over(d, std::move(text));
   d.dirty = false;
   // The unreadable file is as good as replaced: nobody should move our own commit aside, and

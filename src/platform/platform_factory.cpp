@@ -2,7 +2,7 @@
 
 #include "platform/achievements_service.h"
 #include "platform/ini_storage.h"
-#include "platform/openal_audio.h"
+#include "platform/device_audio.h"
 #include "platform/recorded_audio.h"
 #include "platform/system_services.h"
 
@@ -38,7 +38,7 @@ std::unique_ptr<engine::Audio> make_audio(bool headless, const std::string& data
     bank = SoundBank{};
   }
   if (headless) return std::make_unique<RecordedAudio>(std::move(*bank));
-  return std::make_unique<OpenalAudio>(std::move(*bank));
+  return make_device_audio(std::move(*bank));
 }
 
 std::unique_ptr<engine::IniStorage> make_storage(const std::string& folder) {

@@ -1,5 +1,7 @@
 #include "platform/system_services.h"
 
+#include "platform/os.h"
+
 #include <SDL.h>
 
 #include <cctype>
@@ -109,8 +111,7 @@ std::optional<engine::Date> parse_date(const std::string& text, std::string* err
 
 engine::Date local_today() {
   const std::time_t now = std::time(nullptr);
-  std::tm t{};
-  localtime_r(&now, &t);
+  const std::tm t = local_time(now);
   return {t.tm_yday + 1, t.tm_year + 1900};
 }
 

@@ -1,5 +1,6 @@
 // The harness as other tools see it: the real binary, its exit codes and its output.
 #include "support/harness.h"
+#include "support/process.h"
 #include "text/strings.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,9 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sys/wait.h>
+#ifndef _WIN32
+#include <sys/wait.h>  // the Linux-only tests below
+#endif
 
 namespace {
 
@@ -21,21 +24,24 @@ struct Ran {
   std::string out, err;
 };
 
+std::vector<std::string> words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
 // Runs the game binary with a script on standard input.
 Ran run_binary(const std::string& args, const std::string& script, const test::TempDir& dir) {
   const auto script_path = dir.path / "script.txt";
   const auto err_path = dir.path / "stderr.txt";
-  std::ofstream(script_path) << script;
-  const std::string cmd = std::string("SDL_VIDEODRIVER=dummy VELQUORA_DATA=") + VELQUORA_DATA_DIR + " " + VELQUORA_BINARY +
-                          " " + args + " < " + script_path.string() + " 2> " + err_path.string();
+  std::ofstream(script_path, std::ios::binary) << script;
+  test::set_env("SDL_VIDEODRIVER", "dummy");
+  test::set_env("VELQUORA_DATA", VELQUORA_DATA_DIR);
+  const test::Ran ran = test::run_program(VELQUORA_BINARY, words(args), script_path.string(), err_path.string());
   Ran r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  const int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.code = ran.code;
+  r.out = ran.out;
   std::ifstream e(err_path);
   r.err.assign(std::istreambuf_iterator<char>(e), {});
   return r;
@@ -180,6 +186,8 @@ TEST(Harness, bad_flags_print_the_usage_and_exit_2) {
   }
 }
 
+// Linux only: there is no display to be missing on Windows.
+#ifndef _WIN32
 TEST(Harness, no_display_suggests_headless) {
   test::TempDir dir;
   const std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 VELQUORA_DATA=") +
@@ -196,19 +204,16 @@ TEST(Harness, no_display_suggests_headless) {
   EXPECT_NE(out.find("--headless"), std::string::npos) << out;
 }
 
+#endif
+
 TEST(Harness, missing_data_names_the_file) {
   test::TempDir dir;
-  const std::string cmd = std::string(VELQUORA_BINARY) + " --headless --script - --data-dir " + dir.path.string() +
-                          " < /dev/null 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  std::string out;
-  std::array<char, 1024> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  const int status = pclose(p);
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_NE(out.find((dir.path / "manifest.json").string()), std::string::npos) << out;
+  const auto empty = dir.path / "empty.txt";
+  std::ofstream{empty};
+  const test::Ran r = test::run_program(VELQUORA_BINARY, {"--headless", "--script", "-", "--data-dir", dir.path.string()},
+                                        empty.string(), "");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.out.find((dir.path / "manifest.json").string()), std::string::npos) << r.out;
 }
 
 // A sound file that is missing, empty, not Ogg Vorbis, or cut inside its headers stops start-up

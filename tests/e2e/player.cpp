@@ -136,7 +136,7 @@ void Player::tap(double x, double y) { run("tap " + std::to_string(x) + " " + st
 bool Player::wait_until(const std::function<bool()>& done, int most) {
   for (int i = 0; i < most; ++i) {
     if (done()) return true;
-    h->session().frame();
+    frames(1);  // through the script, so that a transcript of the session holds the frame too
   }
   return done();
 }

@@ -14,14 +14,18 @@ namespace {
 
 constexpr int side = 200;
 
-struct SmallCanvas {
+// The renderer outlives the canvas, whose textures it owns: a base is destroyed after the members.
+struct SmallCanvasTarget {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
-  platform::SdlCanvas canvas{renderer, side, side, VELQUORA_DATA_DIR "/fonts"};
-  ~SmallCanvas() {
+  ~SmallCanvasTarget() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (target) SDL_FreeSurface(target);
   }
+};
+
+struct SmallCanvas : SmallCanvasTarget {
+  platform::SdlCanvas canvas{renderer, side, side, VELQUORA_DATA_DIR "/fonts"};
 };
 
 // Pixels the particle lit in the last frame.

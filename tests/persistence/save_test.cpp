@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+// The test that needs fork, setuid and permission bits is Linux-only.
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <array>
 #include <filesystem>
@@ -451,6 +454,7 @@ TEST(SaveRecovery, an_empty_or_valueless_backup_is_never_recovered_from) {
   }
 }
 
+#ifndef _WIN32
 // A damaged save in a folder the game may not change right then (read-only for a moment, as a
 // user's folder can be) stays where it is; the folder writable again later in the run, nothing
 // is written over it.
@@ -486,3 +490,4 @@ TEST(SaveRecovery, a_damaged_save_that_cannot_be_set_aside_is_never_written_over
   EXPECT_EQ(WEXITSTATUS(status), 0) << "11: not held in memory, 12: written over";
   EXPECT_EQ(read_file(save_path_of(dir)), garbage);
 }
+#endif

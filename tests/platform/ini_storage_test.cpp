@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+// FIFOs, fork and kill, file size limits and permission bits: the tests and cases that need
+// them are Linux-only; tests/platform/save_files_windows_test.cpp holds Windows' own ways for a
+// save to fail.
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -38,12 +43,14 @@ int temporaries_left(const TempFolder& dir) {
   return n;
 }
 
+#ifndef _WIN32
 // The kill tests' rounds times VELQUORA_KILL_SCALE (the soak run sets it), at least 1.
 int kill_rounds(int base) {
   const char* scale = std::getenv("VELQUORA_KILL_SCALE");
   const int n = scale ? std::atoi(scale) : 1;
   return base * std::max(1, n);
 }
+#endif
 
 std::string key_name(const char* prefix, long long i) {
   std::string name = prefix;
@@ -248,15 +255,19 @@ TEST(IniFileStorage, a_second_running_copy_plays_on_in_memory_and_never_writes) 
 TEST(IniFileStorage, nothing_left_at_the_temporary_or_lock_names_blocks_a_save) {
   const std::pair<const char*, std::function<void(const TempFolder&)>> cases[] = {
       {"folder at .tmp", [](const TempFolder& d) { std::filesystem::create_directory(d.file(save + ".tmp")); }},
+#ifndef _WIN32
       {"FIFO at .tmp", [](const TempFolder& d) { ::mkfifo(d.file(save + ".tmp").c_str(), 0644); }},
+#endif
       {"folder at .lock", [](const TempFolder& d) { std::filesystem::create_directory(d.file(save + ".lock")); }},
       {"folder with a file at .lock",
        [](const TempFolder& d) {
          std::filesystem::create_directory(d.file(save + ".lock"));
          write_file(d.file(save + ".lock/note"), "keep me");
        }},
+#ifndef _WIN32
       {"FIFO at .lock", [](const TempFolder& d) { ::mkfifo(d.file(save + ".lock").c_str(), 0644); }},
       {"link at .lock", [](const TempFolder& d) { std::filesystem::create_symlink("/nonexistent/x", d.file(save + ".lock")); }},
+#endif
   };
   for (const auto& [name, leave] : cases) {
     SCOPED_TRACE(name);
@@ -285,6 +296,7 @@ TEST(IniFileStorage, nothing_left_at_the_temporary_or_lock_names_blocks_a_save) 
   }
 }
 
+#ifndef _WIN32
 // Ways a write really fails even for root: a file size limit that makes writing fail as a full
 // disk does (it binds the writer thread too); for other users also a folder made read-only. The
 // failed text must be retried either by the next close or by the last flush when the store goes
@@ -370,6 +382,7 @@ TEST(IniFileStorage, a_failed_write_keeps_the_old_file_and_the_values_and_retrie
     }
   }
 }
+#endif
 
 // Commits come faster than the disk takes them. Reads see each value at once; an observer
 // reading the file all along sees only whole files, never one older than the last it saw; the
@@ -386,9 +399,15 @@ TEST(IniFileStorage, commits_land_in_order_and_reads_never_wait_for_them) {
   std::atomic<bool> stop{false};
   std::vector<double> seen;
   int torn = 0;
+  int refused = 0;
   std::thread observer([&] {
     while (!stop.load()) {
-      const std::string text = read_file(dir.file(save));
+      std::ifstream in(dir.file(save), std::ios::binary);
+      if (!in) {
+        ++refused;
+        continue;
+      }
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       const size_t at = text.find("tokens = ");
       if (at == std::string::npos || text.back() != '\n') {
         ++torn;
@@ -413,6 +432,10 @@ TEST(IniFileStorage, commits_land_in_order_and_reads_never_wait_for_them) {
 
   EXPECT_EQ(reads_wrong, 0);
   EXPECT_EQ(torn, 0);
+  // Windows may refuse to open a file for the instant it is being replaced; POSIX never does.
+#ifndef _WIN32
+  EXPECT_EQ(refused, 0);
+#endif
   EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
   const std::string text = read_file(dir.file(save));
   EXPECT_NE(text.find("tokens = " + std::to_string(commits - 1) + "\n"), std::string::npos) << text;
@@ -454,6 +477,7 @@ TEST(IniFileStorage, the_store_lands_every_commit_before_it_goes_away) {
   EXPECT_EQ(temporaries_left(dir), 0);
 }
 
+#ifndef _WIN32
 // A child writes key by key as the game does and reports every commit that reached the disk; it is
 // killed at random instants. Each key must then hold its last reported value, except the one
 // write in flight, which may hold either its old or its new value. Every fourth commit it also
@@ -612,6 +636,7 @@ TEST(IniFileStorage, a_kill_during_queued_commits_leaves_one_whole_recent_versio
   EXPECT_EQ(temporaries_left(dir), 0);
   std::printf("queued kill test: %d kills, %d found a version newer than the last flush\n", kills, past_the_last_flush);
 }
+#endif
 
 // Names a hand-edited file can hold but the file's syntax cannot write back: a lone carriage
 // return inside a name, a byte-order mark as a key. Written back, they would turn the game's

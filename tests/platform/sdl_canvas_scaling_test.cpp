@@ -12,14 +12,18 @@
 
 namespace {
 
-struct SoftwareCanvas {
+// The renderer outlives the canvas, whose textures it owns: a base is destroyed after the members.
+struct SoftwareCanvasTarget {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
-  platform::SdlCanvas canvas{renderer, 1280, 720, VELQUORA_DATA_DIR "/fonts"};
-  ~SoftwareCanvas() {
+  ~SoftwareCanvasTarget() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (target) SDL_FreeSurface(target);
   }
+};
+
+struct SoftwareCanvas : SoftwareCanvasTarget {
+  platform::SdlCanvas canvas{renderer, 1280, 720, VELQUORA_DATA_DIR "/fonts"};
   // The red channel of one row of the last finished frame.
   std::vector<int> row(int y) {
     platform_test::TempFolder dir;

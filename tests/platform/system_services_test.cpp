@@ -1,5 +1,6 @@
 #include "platform/achievements_service.h"
 #include "platform/system_services.h"
+#include "support/process.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,16 @@ class Environment {
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
       const char* old = std::getenv(name);
       saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-      ::unsetenv(name);
+      test::unset_env(name);
     }
-    for (const auto& [name, value] : values) ::setenv(name.c_str(), value, 1);
+    for (const auto& [name, value] : values) test::set_env(name, value);
   }
   ~Environment() {
     for (const auto& [name, value] : saved_) {
       if (value) {
-        ::setenv(name.c_str(), value->c_str(), 1);
+        test::set_env(name, *value);
       } else {
-        ::unsetenv(name.c_str());
+        test::unset_env(name);
       }
     }
   }

@@ -1,6 +1,8 @@
 // A fresh folder under the system's temporary directory, removed with everything in it.
 #pragma once
 
+#include "platform/os.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,10 +13,7 @@ namespace platform_test {
 
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velquora-test-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-  }
+  TempFolder() : path_(platform::make_temp_dir("velquora-test")) {}
   ~TempFolder() {
     std::error_code ec;
     if (!path_.empty()) std::filesystem::remove_all(path_, ec);

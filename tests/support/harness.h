@@ -32,6 +32,11 @@ ScriptResult run_script(const std::string& script, const app::Options& options);
 inline ScriptResult run_script(const std::string& script) { return run_script(script, headless_options()); }
 
 // A session kept open between scripts, for tests that inspect the world directly.
+//
+// With VELQUORA_TRANSCRIPT set to a folder, each session leaves there what the binary needs to
+// play it again: NAME.args (its command-line options), NAME.save/ (the save folder as the
+// session found it), NAME.script (every script it ran, in order) and NAME.out (what they
+// printed). scripts/windows-compare plays the end-to-end flows' sessions so on both systems.
 class Harness {
  public:
   explicit Harness(const app::Options& options = headless_options(), bool pixels = false);
@@ -42,6 +47,9 @@ class Harness {
 
  private:
   std::unique_ptr<app::Session> session_;
+  std::filesystem::path transcript_;  // NAME in the transcript folder, without suffix; empty when off
+
+  void begin_transcript(const app::Options& options);
 };
 
 }  // namespace test
