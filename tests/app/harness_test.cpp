@@ -218,6 +218,8 @@ TEST(Harness, missing_data_names_the_file) {
 
 // A sound file that is missing, empty, not Ogg Vorbis, or cut inside its headers stops start-up
 // with a message naming it, before anything plays.
+// Linux only: it links the data files into a folder and drives the binary through a POSIX shell.
+#ifndef _WIN32
 TEST(Harness, a_missing_or_damaged_sound_file_stops_start_up_naming_it) {
   const std::string bad = "sound_26.ogg";
   std::ifstream in(std::string(VELQUORA_DATA_DIR) + "/" + bad, std::ios::binary);
@@ -248,6 +250,7 @@ TEST(Harness, a_missing_or_damaged_sound_file_stops_start_up_naming_it) {
     EXPECT_NE(out.find((dir.path / bad).string()), std::string::npos) << what << ": " << out;
   }
 }
+#endif
 
 TEST(Harness, in_process_runs_match_the_binary_contract) {
   auto r = test::run_script("frames 3\nspawn demo_car 500 300 lane=2\ninstances demo_car\nframes 1\nset demo_car.hits 4\ninstances demo_car\n");
