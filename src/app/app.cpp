@@ -4,6 +4,7 @@
 #include "app/scenario.h"
 #include "app/session.h"
 #include "engine/utf8_path.h"
+#include "platform/main_loop.h"
 #include "platform/os.h"
 
 #include <fstream>
@@ -62,10 +63,10 @@ int run(int argc, char** argv) {
     platform::report_fatal(*error, !o.headless);
     return 1;
   }
-  auto& session = *std::get<std::unique_ptr<Session>>(created);
+  std::shared_ptr<Session> session = std::move(std::get<std::unique_ptr<Session>>(created));
 
   if (!script_path.empty()) {
-    ScenarioRunner runner(session, std::cout);
+    ScenarioRunner runner(*session, std::cout);
     if (auto e = runner.run(commands)) {
       std::cerr << "script:" << e->line << ": " << e->message << "\n";
       return 2;
@@ -73,7 +74,15 @@ int run(int argc, char** argv) {
     return 0;
   }
   // Played in real time; with --autoplay the session plays itself until the person takes over.
-  while (session.iterate()) session.wait_for_next_step();
+  // The loop owns the session: in a browser this function is left long before the last frame.
+  Session* played = session.get();
+  platform::run_frames(
+      [session = std::move(session)]() mutable {
+        if (session->iterate()) return true;
+        session.reset();
+        return false;
+      },
+      [played] { played->wait_for_next_step(); });
   return 0;
 }
 

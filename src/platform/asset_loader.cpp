@@ -3,6 +3,7 @@
 #include "engine/utf8_path.h"
 #include "platform/ogg_sound.h"
 #include "platform/os.h"
+#include "platform/workers.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -71,7 +72,7 @@ class AtlasDecoder {
     // SDL shares one pixel-format record per format between surfaces, behind a lock of its own;
     // made here, before the workers start, they only ever find it.
     rgba_format_ = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
-    threads = std::clamp<unsigned>(threads, 1, std::max<unsigned>(1, static_cast<unsigned>(files_.size())));
+    threads = std::min<unsigned>(threads, static_cast<unsigned>(files_.size()));
     for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
   }
   ~AtlasDecoder() {
@@ -86,7 +87,9 @@ class AtlasDecoder {
   AtlasDecoder& operator=(const AtlasDecoder&) = delete;
 
   // Blocks until some atlas not yet taken is finished; returns its index, or -1 when all are taken.
+  // Without workers the caller decodes the next one itself.
   int take(SurfacePtr& pixels, std::string& error) {
+    if (workers_.empty() && next_ < order_.size()) decode(order_[next_++]);
     std::unique_lock lock(mutex_);
     if (taken_ == results_.size()) return -1;
     for (;;) {
@@ -118,18 +121,22 @@ class AtlasDecoder {
         if (stop_ || next_ == order_.size()) return;
         a = order_[next_++];
       }
-      std::string error;
-      SurfacePtr pixels = load_rgba(files_[a], error);
-      if (pixels) error = build_masks(*pixels, places_[a]);
-      if (!error.empty()) pixels.reset();
-      {
-        std::lock_guard lock(mutex_);
-        results_[a].pixels = std::move(pixels);
-        results_[a].error = std::move(error);
-        results_[a].done = true;
-      }
-      finished_.notify_all();
+      decode(a);
     }
+  }
+
+  void decode(size_t a) {
+    std::string error;
+    SurfacePtr pixels = load_rgba(files_[a], error);
+    if (pixels) error = build_masks(*pixels, places_[a]);
+    if (!error.empty()) pixels.reset();
+    {
+      std::lock_guard lock(mutex_);
+      results_[a].pixels = std::move(pixels);
+      results_[a].error = std::move(error);
+      results_[a].done = true;
+    }
+    finished_.notify_all();
   }
 
   static std::string build_masks(const SDL_Surface& atlas, const std::vector<FramePlace>& places) {
@@ -204,8 +211,7 @@ class SceneAtlases {
       }
     }
     if (files.empty()) return;
-    const unsigned threads = std::min(2u, std::max(1u, std::thread::hardware_concurrency()));
-    AtlasDecoder decoder(std::move(files), std::vector<std::vector<FramePlace>>(wanted.size()), threads);
+    AtlasDecoder decoder(std::move(files), std::vector<std::vector<FramePlace>>(wanted.size()), worker_threads(2));
     SurfacePtr pixels;
     std::string error;
     for (int i; (i = decoder.take(pixels, error)) >= 0;) {
@@ -279,12 +285,11 @@ std::optional<std::string> load_assets(const std::string& data_dir, engine::Asse
     for (const auto& name : atlas_names) atlas_files.push_back(dir / name.get<std::string>());
     // Two decoders keep a two-core machine busy while this thread uploads; more would only hold
     // more decoded atlases in memory at once.
-    const unsigned threads = std::min(2u, std::max(1u, std::thread::hardware_concurrency()));
     // Decoded atlases and background pixels are big, short-lived and freed on another thread
     // than the one that made them; mapped on their own, each goes back to the system when freed
     // instead of staying in a thread's heap.
     map_large_allocations_alone();
-    AtlasDecoder decoder(std::move(atlas_files), places, threads);
+    AtlasDecoder decoder(std::move(atlas_files), places, worker_threads(2));
 
     // While the atlases decode: background sizes, sound files, fonts.
     // Backgrounds are large and a scene shows a few: only their size is read now, the canvas

@@ -3,11 +3,13 @@
 // Debian ships the template bodies behind this switch; this is the one file that needs them.
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
+#include <fmt/format.h>
 
 #include <cassert>
-#include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -81,8 +83,8 @@ struct IniFileStorage::Document {
   FileStamp seen;
 };
 
-IniFileStorage::IniFileStorage(std::string folder, std::shared_ptr<FileSystem> files)
-    : folder_(std::move(folder)), files_(std::move(files)) {
+IniFileStorage::IniFileStorage(std::string folder, std::shared_ptr<FileSystem> files, bool writer_thread)
+    : folder_(std::move(folder)), files_(std::move(files)), writer_thread_(writer_thread) {
   while (folder_.size() > 1 && folder_.back() == '/') folder_.pop_back();
 }
 
@@ -106,9 +108,21 @@ void IniFileStorage::hand_over(Document& d, std::string text) {
     if (!d.queued) queue_.push_back(&d);
     d.queued = std::move(text);
     d.failed.reset();  // the new text holds everything the failed one did
-    if (!writer_.joinable()) writer_ = std::thread([this] { write_loop(); });
   }
-  work_.notify_one();
+  wake_writer();
+}
+
+void IniFileStorage::wake_writer() {
+  if (writer_thread_) {
+    {
+      std::lock_guard lock(mutex_);
+      if (!writer_.joinable()) writer_ = std::thread([this] { write_loop(); });
+    }
+    work_.notify_one();
+    return;
+  }
+  std::unique_lock lock(mutex_);
+  while (!queue_.empty()) write_next(lock);
 }
 
 void IniFileStorage::write_loop() {
@@ -116,25 +130,29 @@ void IniFileStorage::write_loop() {
   for (;;) {
     work_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
     if (queue_.empty()) return;
-    Document* d = queue_.front();
-    queue_.pop_front();
-    std::string text = std::move(*d->queued);
-    d->queued.reset();
-    d->in_flight = true;
-    lock.unlock();
-    FileCommit result = files_->commit(folder_, d->name, text);
-    lock.lock();
-    d->in_flight = false;
-    if (result.ok) {
-      d->seen = result.stamp;
-      d->landed = true;
-      // An error stays until told, even when a retry landed since: the disk failed once.
-    } else {
-      if (!d->queued) d->failed = std::move(text);
-      d->error = std::move(result.error);
-    }
-    done_.notify_all();
+    write_next(lock);
   }
+}
+
+void IniFileStorage::write_next(std::unique_lock<std::mutex>& lock) {
+  Document* d = queue_.front();
+  queue_.pop_front();
+  std::string text = std::move(*d->queued);
+  d->queued.reset();
+  d->in_flight = true;
+  lock.unlock();
+  FileCommit result = files_->commit(folder_, d->name, text);
+  lock.lock();
+  d->in_flight = false;
+  if (result.ok) {
+    d->seen = result.stamp;
+    d->landed = true;
+    // An error stays until told, even when a retry landed since: the disk failed once.
+  } else {
+    if (!d->queued) d->failed = std::move(text);
+    d->error = std::move(result.error);
+  }
+  done_.notify_all();
 }
 
 // What the writer found out, told on the game's thread so that nothing printed interleaves
@@ -166,7 +184,11 @@ bool IniFileStorage::flush() {
       retried = true;
     }
   }
-  if (retried) work_.notify_one();
+  if (retried) {
+    lock.unlock();
+    wake_writer();
+    lock.lock();
+  }
   done_.wait(lock, [this] {
     if (!queue_.empty()) return false;
     for (const auto& [name, d] : documents_)
@@ -325,7 +347,7 @@ bool IniFileStorage::close() {
     }
   }
   if (!d.dirty) {
-    if (previous_failed) work_.notify_one();
+    if (previous_failed) wake_writer();
     return !previous_failed;
   }
   return commit(d) && !previous_failed;
@@ -455,9 +477,14 @@ double IniFileStorage::read_real(const std::string& section, const std::string& 
   if (!v) return fallback;
   std::string_view text = trim(v);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  double out = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return fallback;
+  // Plain decimal numbers only (strtod alone would also take hexadecimal and "inf"); the
+  // program never sets a locale, so the decimal point is '.'.
+  if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return fallback;
+  const std::string copy(text);
+  char* end = nullptr;
+  errno = 0;
+  const double out = std::strtod(copy.c_str(), &end);
+  if (errno == ERANGE || end != copy.c_str() + copy.size()) return fallback;
   return out;
 }
 
@@ -492,14 +519,11 @@ void IniFileStorage::section_delete(const std::string& section) {
 }
 
 std::string IniFileStorage::format_number(double value) {
-  char buf[64];
-  std::to_chars_result r;
-  if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9e18) {
-    r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value));
-  } else {
-    r = std::to_chars(buf, buf + sizeof buf, value);
-  }
-  return std::string(buf, r.ptr);
+  if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9e18)
+    return std::to_string(static_cast<long long>(value));
+  // fmt's shortest text that reads back to the same double; not every standard library the
+  // game is built with has a floating-point std::to_chars.
+  return fmt::format("{}", value);
 }
 
 }  // namespace platform

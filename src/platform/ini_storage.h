@@ -42,7 +42,10 @@ class IniFileStorage final : public engine::IniStorage {
   // Files larger than this are not read (a damaged or foreign file).
   static constexpr long long max_file_size = 1 << 20;
 
-  explicit IniFileStorage(std::string folder, std::shared_ptr<FileSystem> files = native_file_system());
+  // writer_thread: commits land on a thread of the store's own; without it (a browser page has
+  // one thread) each lands before the close() or flush() that made it returns.
+  explicit IniFileStorage(std::string folder, std::shared_ptr<FileSystem> files = native_file_system(),
+                          bool writer_thread = true);
   ~IniFileStorage() override;
   IniFileStorage(const IniFileStorage&) = delete;
   IniFileStorage& operator=(const IniFileStorage&) = delete;
@@ -98,6 +101,7 @@ class IniFileStorage final : public engine::IniStorage {
   std::deque<Document*> queue_;
   bool stopping_ = false;
   std::thread writer_;
+  bool writer_thread_;
 
   Document& document_for(const std::string& file_name);
   void take_lock(Document& d);
@@ -107,6 +111,9 @@ class IniFileStorage final : public engine::IniStorage {
   void hand_over(Document& d, std::string text);
   void report(Document& d);
   void write_loop();
+  void wake_writer();
+  // Lands the front of the queue, letting go of the lock meanwhile.
+  void write_next(std::unique_lock<std::mutex>& lock);
 };
 
 }  // namespace platform

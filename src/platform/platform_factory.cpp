@@ -4,6 +4,7 @@
 #include "platform/ini_storage.h"
 #include "platform/device_audio.h"
 #include "platform/recorded_audio.h"
+#include "platform/save_sync.h"
 #include "platform/system_services.h"
 
 #include <SDL.h>
@@ -42,7 +43,8 @@ std::unique_ptr<engine::Audio> make_audio(bool headless, const std::string& data
 }
 
 std::unique_ptr<engine::IniStorage> make_storage(const std::string& folder) {
-  return std::make_unique<IniFileStorage>(folder);
+  SaveBackend backend = save_backend();
+  return std::make_unique<IniFileStorage>(folder, std::move(backend.files), backend.writer_thread);
 }
 
 std::string default_save_dir() {

@@ -200,10 +200,13 @@ SdlWindow::Pumped SdlWindow::pump(engine::Input& input, const SdlCanvas& canvas)
     switch (e.type) {
       case SDL_QUIT: out.quit = true; break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        // A browser tab that is left reports itself hidden.
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+            e.window.event == SDL_WINDOWEVENT_HIDDEN) {
           if (!background_sent_) input.queue(InputEvent{T::background});
           background_sent_ = true;
-        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                   e.window.event == SDL_WINDOWEVENT_SHOWN) {
           background_sent_ = false;
         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           out.resized = true;

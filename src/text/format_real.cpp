@@ -1,8 +1,9 @@
 #include "text/format_real.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -23,11 +24,8 @@ constexpr std::array<std::string_view, 19> point_languages = {
     "ur", "mt", "mn", "ne", "tl", "ta", "si", "sn", "nd",
 };
 
-std::string digits_of(double whole) {
-  char buf[400];
-  auto r = std::to_chars(buf, buf + sizeof buf, whole, std::chars_format::fixed, 0);
-  return std::string(buf, r.ptr);
-}
+// Exact, as std::to_chars would be, which some standard libraries lack for floating point.
+std::string digits_of(double whole) { return fmt::format("{:.0f}", whole); }
 
 }  // namespace
 

@@ -1,0 +1,15 @@
+// Who drives the frames: a loop of our own on the desktop, the browser's animation frames on
+// the web, where nothing may block the page's thread.
+#pragma once
+
+#include <functional>
+
+namespace platform {
+
+// Calls iterate() until it returns false: on the desktop with wait() between calls (which
+// sleeps until the next step is due), in the browser once per display refresh, wait() unused.
+// There it hands iterate to the browser and never returns to its caller (the stack is let go),
+// so iterate must own everything it uses.
+void run_frames(std::function<bool()> iterate, std::function<void()> wait);
+
+}  // namespace platform

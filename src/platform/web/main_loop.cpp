@@ -1,0 +1,51 @@
+// The browser calls us once per display refresh (requestAnimationFrame); the session's pacer
+// decides how many game steps each call runs (60 a second of wall time, whatever the display's
+// rate), so nothing here keeps time.
+#include "platform/main_loop.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+namespace platform {
+
+namespace {
+
+struct Loop {
+  std::function<bool()> iterate;
+  long long calls = 0;
+};
+
+void tick(void* arg) {
+  auto* loop = static_cast<Loop*>(arg);
+  if (loop->calls == 0) {
+    // The page may have been laid out after the window was made: let SDL read the canvas's
+    // size again, as a resize would.
+    EM_ASM(window.dispatchEvent(new Event('resize')););
+  }
+  const double began = emscripten_performance_now();
+  const bool more = loop->iterate();
+  ++loop->calls;
+  // The benchmark reads what each call cost the page's thread; tests count the calls.
+  EM_ASM({
+    Module.velquoraFrames = $1;
+    if (Module.velquoraFrameMs) Module.velquoraFrameMs.push($0);
+  }, emscripten_performance_now() - began, static_cast<double>(loop->calls));
+  if (!more) {
+    // A page cannot close itself: it offers to start again instead.
+    emscripten_cancel_main_loop();
+    EM_ASM(if (Module.onGameEnd) Module.onGameEnd(););
+    return;
+  }
+  // The page takes its loading screen away once a frame is on the canvas.
+  if (loop->calls == 1) EM_ASM(if (Module.onFirstFrame) Module.onFirstFrame(););
+}
+
+}  // namespace
+
+void run_frames(std::function<bool()> iterate, std::function<void()>) {
+  // Lives as long as the page: the browser keeps calling after this function is gone.
+  auto* loop = new Loop{std::move(iterate)};
+  emscripten_set_main_loop_arg(tick, loop, 0, 1);
+}
+
+}  // namespace platform
