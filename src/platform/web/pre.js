@@ -29,6 +29,14 @@ if (!Array.isArray(Module.preRun)) Module.preRun = [Module.preRun];
   });
 })();
 
+// A scenario script has run to its end once main() returned: the page hears its exit code
+// (the runtime stays, so emscripten's own onExit never comes).
+Module.postRun = Module.postRun || [];
+if (!Array.isArray(Module.postRun)) Module.postRun = [Module.postRun];
+Module.postRun.push(function () {
+  if (Module.velquoraScript && Module.onScriptEnd) Module.onScriptEnd(EXITSTATUS);
+});
+
 Module.preRun.push(function () {
   if (Module.velquoraNoWebGL) ENV.SDL_RENDER_DRIVER = 'software';
 

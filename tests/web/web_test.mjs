@@ -1,0 +1,288 @@
+// The web build in Debian's chromium, headless: the page, the game in it, its saves, its bad
+// inputs, its shapes, and the scenario harness against the desktop program.
+//   VELQUORA_WEB=build/web VELQUORA_DESKTOP=build/test-release/velquora node --test tests/web/web_test.mjs
+// VELQUORA_WEB_SHOTS=DIR keeps the screenshots the tests take.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { execFileSync } from 'node:child_process';
+import { serve } from './server.js';
+import { launch, open, firstFrame } from './browser.js';
+import { regions, difference, viewBox, toPage } from './pictures.js';
+
+const here = path.dirname(new URL(import.meta.url).pathname);
+const root = path.resolve(here, '../..');
+const webDir = path.resolve(process.env.VELQUORA_WEB || path.join(root, 'build/web'));
+const desktop = process.env.VELQUORA_DESKTOP ? path.resolve(process.env.VELQUORA_DESKTOP) : null;
+const shots = process.env.VELQUORA_WEB_SHOTS || null;
+if (shots) fs.mkdirSync(shots, { recursive: true });
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+let server;
+let base;
+let browser;
+// Set by a test to fail or damage what the server sends.
+let alter = null;
+
+before(async () => {
+  server = await serve(webDir, 0, (p, body) => (alter ? alter(p, body) : null), { '/tests/': here + '/' });
+  base = `http://127.0.0.1:${server.address().port}/`;
+  browser = await launch();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.close();
+});
+
+async function shot(page, name) {
+  const png = await page.screenshot();
+  if (shots) fs.writeFileSync(path.join(shots, name + '.png'), png);
+  return png;
+}
+
+// Each test its own profile: its own IndexedDB, so every test starts as a first start.
+async function fresh(options = {}, query = '') {
+  const context = await browser.createBrowserContext();
+  const page = await open(context, base + query, options);
+  page.context_ = context;
+  return page;
+}
+
+const saveFile = '/libsdl/Velquora/Velquora/save_data.ini';
+const readSave = (page) =>
+  page.evaluate((f) => { try { return Module.FS.readFile(f, { encoding: 'utf8' }); } catch (e) { return null; } }, saveFile);
+
+async function tapView(page, vx, vy, { touch = false } = {}) {
+  const { w, h } = await page.evaluate(() => ({ w: innerWidth, h: innerHeight }));
+  const p = toPage(viewBox(w, h), vx, vy);
+  if (touch) await page.touchscreen.tap(p.x, p.y);
+  else await page.mouse.click(p.x, p.y, { delay: 40 });
+}
+
+// Plays the intro by taps as a new player would, until the first start's gift is in the save:
+// a tap finishes a page's typing or turns the page, and on the page of the first cars it lands
+// on the second car's button (at 65% of the view's width).
+async function playIntro(page, opts = {}) {
+  const { w, h } = await page.evaluate(() => ({ w: innerWidth, h: innerHeight }));
+  for (let i = 0; i < 60; i++) {
+    await sleep(400);
+    const save = await readSave(page);
+    if (save && /tokens = /.test(save)) {
+      // The last page: its typing, then the way to the main menu.
+      for (let k = 0; k < 3; k++) {
+        await sleep(600);
+        await tapView(page, 640, 650, opts);
+      }
+      return save;
+    }
+    await tapView(page, viewBox(w, h).viewW * 0.65, 200, opts);
+  }
+  return readSave(page);
+}
+
+// A player who has been here before: the first start's save is in this profile's IndexedDB.
+let returning = null;
+
+// Opens the page in the returning player's profile and waits past the maker's logo.
+async function again(options) {
+  const page = await open(returning, base, options);
+  await firstFrame(page);
+  await sleep(7000);
+  return page;
+}
+
+test('the page loads and draws the game with no console error', async () => {
+  const page = await fresh({ width: 1280, height: 720 });
+  await firstFrame(page);
+  await sleep(1500);
+  const [whole] = await regions(page, await shot(page, 'first_frames_1280x720'), [[0, 0, 1280, 720]]);
+  assert.ok(whole.colours > 50, 'the canvas shows a picture: ' + JSON.stringify(whole));
+  assert.equal(await page.$eval('#loading', (e) => getComputedStyle(e).display), 'none');
+  assert.deepEqual(page.log.errors, []);
+  await page.context_.close();
+});
+
+test('a first start plays through the logo, the intro and the first car to the main menu, and the save survives a reload', async () => {
+  const page = await fresh({ width: 1280, height: 720 });
+  await firstFrame(page);
+  await sleep(6000);  // the maker's logo
+  await shot(page, 'intro');
+  const save = await playIntro(page);
+  assert.match(save || '', /car0 = \S+/, 'the first car is saved: ' + save);
+  // The copy into IndexedDB has returned once the count moved past the commit.
+  await page.waitForFunction(() => Module.velquoraSaveSyncs > 0, { timeout: 5000 });
+  await sleep(1500);
+  const menu = await shot(page, 'main_menu_1280x720');
+  await page.reload();
+  await firstFrame(page);
+  // The game counts the start at once; the first car and the gift are as they were.
+  const back = (await readSave(page)) || '';
+  for (const key of ['tokens', 'car0', 'active_car']) {
+    const line = save.split('\n').find((l) => l.startsWith(key + ' = '));
+    assert.ok(line && back.includes(line + '\n'), `the save came back from IndexedDB with ${key}: ${back}`);
+  }
+  await sleep(7000);  // the logo again, then the main menu: no intro this time
+  const later = await shot(page, 'main_menu_after_reload');
+  assert.ok((await difference(page, menu, later)) < 0.2, 'the main menu shows again after the reload, not the intro');
+  assert.deepEqual(page.log.errors, []);
+  await page.close();
+  returning = page.context_;
+});
+
+test('a run steered by touch, paused by the back gesture and by hiding the tab', async () => {
+  assert.ok(returning, 'needs the first start');
+  const page = await again({ width: 844, height: 390, touch: true });
+  const box = viewBox(844, 390);
+  await tapView(page, box.viewW * 0.725, 195, { touch: true });  // PLAY
+  await sleep(4000);  // the car drives in
+  const steer = async (vy) => {
+    const from = toPage(box, 500, 360);
+    const to = toPage(box, 500, vy);
+    await page.touchscreen.touchStart(from.x, from.y);
+    for (let k = 1; k <= 8; k++) await page.touchscreen.touchMove(from.x, from.y + ((to.y - from.y) * k) / 8);
+    await sleep(600);
+    await page.touchscreen.touchEnd();
+    await sleep(300);
+  };
+  // The car's strip at the left of the road, top half and bottom half.
+  const top = [box.x, box.y + 150 * box.scale, 400 * box.scale, 200 * box.scale];
+  const bottom = [box.x, box.y + 400 * box.scale, 400 * box.scale, 200 * box.scale];
+  await steer(220);
+  const up = await regions(page, await shot(page, 'run_touch_up_844x390'), [top, bottom]);
+  await steer(600);
+  const down = await regions(page, await shot(page, 'run_touch_down_844x390'), [top, bottom]);
+  // Where the car went the strip's colours change: the road alone is a few greys.
+  assert.ok(up[0].colours > down[0].colours && down[1].colours > up[1].colours,
+    'the car follows the finger: ' + JSON.stringify({ up, down }));
+
+  // The back gesture: the run stops moving, and the page stays.
+  await page.goBack();
+  await sleep(800);
+  const paused1 = await shot(page, 'paused_by_back');
+  await sleep(600);
+  assert.ok((await difference(page, paused1, await shot(page, 'paused_by_back_later'))) < 0.01,
+    'the run is paused after the back gesture');
+  assert.ok(page.url().startsWith(base), 'the page stays');
+  // Back again closes the pause menu and the run goes on.
+  await page.goBack();
+  await sleep(1200);
+  const running = await shot(page, 'running_again');
+  await sleep(400);
+  assert.ok((await difference(page, running, await shot(page, 'running_again_later'))) > 0.01, 'the run goes on');
+
+  // Leaving the tab: the browser says the page is hidden; back on it, the run is paused.
+  await page.evaluate(() => {
+    const set = (hidden) => {
+      Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    };
+    set(true);
+    setTimeout(() => set(false), 300);
+  });
+  await sleep(1200);
+  const hidden = await shot(page, 'paused_by_hiding');
+  await sleep(600);
+  assert.ok((await difference(page, hidden, await shot(page, 'paused_by_hiding_later'))) < 0.01,
+    'the run is paused after the tab was hidden');
+  assert.deepEqual(page.log.errors, []);
+  await page.close();
+});
+
+test('phone landscape, tablet and phone portrait draw by the view rule', async () => {
+  assert.ok(returning, 'needs the first start');
+  for (const [w, h, touch] of [[844, 390, true], [1024, 768, false], [390, 844, true]]) {
+    const page = await again({ width: w, height: h, touch });
+    const png = await shot(page, `main_menu_${w}x${h}`);
+    const box = viewBox(w, h);
+    const inside = [box.x + 2, box.y + 2, box.w - 4, box.h - 4];
+    const bars = [];
+    if (box.y >= 4) bars.push([0, 0, w, box.y - 2], [0, box.y + box.h + 2, w, h - box.y - box.h - 2]);
+    if (box.x >= 4) bars.push([0, 0, box.x - 2, h], [box.x + box.w + 2, 0, w - box.x - box.w - 2, h]);
+    const measured = await regions(page, png, [inside, ...bars]);
+    assert.ok(measured[0].colours > 50, `${w}x${h}: the view is drawn`);
+    for (const bar of measured.slice(1)) assert.ok(bar.lit < 0.02, `${w}x${h}: the letterbox bars are black`);
+    // The menu's buttons, at the right of the view, lie inside the drawn picture.
+    const buttons = [box.x + box.w * 0.6, box.y + box.h * 0.2, box.w * 0.3, box.h * 0.6];
+    assert.ok((await regions(page, png, [buttons]))[0].colours > 50, `${w}x${h}: the buttons are on screen`);
+    const turn = await page.$eval('#turn', (e) => getComputedStyle(e).display);
+    assert.equal(turn, h > w ? 'block' : 'none', `${w}x${h}: the hint to turn the phone`);
+    // The canvas fills the window.
+    const canvas = await page.$eval('#canvas', (c) => [c.clientWidth, c.clientHeight]);
+    assert.deepEqual(canvas, [w, h]);
+    assert.deepEqual(page.log.errors, []);
+    await page.close();
+  }
+});
+
+test('refused storage: a clear message, and the game plays on', async () => {
+  const page = await fresh({ width: 1280, height: 720, before: (p) => p.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('refused by the test', 'SecurityError'); } });
+  }) });
+  await firstFrame(page);
+  const notice = await page.$eval('#notice', (e) => [getComputedStyle(e).display, e.textContent]);
+  assert.equal(notice[0], 'block');
+  assert.match(notice[1], /progress lasts for this visit only/);
+  await sleep(1000);
+  const [whole] = await regions(page, await shot(page, 'storage_refused'), [[0, 0, 1280, 720]]);
+  assert.ok(whole.colours > 50, 'the game draws');
+  await page.context_.close();
+});
+
+test('a failed or damaged data download shows a message with a retry that works', async () => {
+  for (const [name, damage] of [
+    ['missing', () => ({ status: 404 })],
+    ['damaged', (body) => { const b = Buffer.from(body); b[b.length >> 1] ^= 0xff; return { body: b }; }],
+    ['cut short', (body) => ({ body: body.subarray(0, body.length >> 1) })],
+  ]) {
+    alter = (p, body) => (p === '/velquora.data' ? damage(body) : null);
+    const page = await fresh({ width: 1280, height: 720 });
+    await page.waitForFunction(() => getComputedStyle(document.getElementById('retry')).display !== 'none', { timeout: 20000 });
+    const message = await page.$eval('#message', (e) => e.textContent);
+    assert.match(message, /could not be loaded/, `${name}: ${message}`);
+    await shot(page, `data_${name.replace(' ', '_')}`);
+    alter = null;
+    await page.click('#retry');
+    await firstFrame(page);
+    await page.context_.close();
+  }
+});
+
+test('without WebGL the software renderer draws into a 2D canvas', async () => {
+  const plain = await launch(['--disable-3d-apis']);
+  try {
+    const page = await open(plain, base, { width: 1280, height: 720 });
+    assert.equal(await page.evaluate(() => !!document.createElement('canvas').getContext('webgl')), false);
+    await firstFrame(page);
+    await sleep(1500);
+    const [whole] = await regions(page, await shot(page, 'no_webgl'), [[0, 0, 1280, 720]]);
+    assert.ok(whole.colours > 50, 'the canvas shows a picture: ' + JSON.stringify(whole));
+    assert.deepEqual(page.log.errors, []);
+  } finally {
+    await plain.close();
+  }
+});
+
+// The scenario harness in the page prints what the desktop program prints, line for line.
+const scripts = fs.readdirSync(path.join(here, 'scripts')).filter((f) => f.endsWith('.txt'));
+for (const script of scripts) {
+  test(`the script ${script} gives the desktop program's lines in the page`, { skip: !desktop && 'VELQUORA_DESKTOP is not set' }, async () => {
+    const args = ['--seed', '7', '--date', '2026-03-01', '--locale', 'en_US'];
+    const expected = execFileSync(desktop, ['--headless', '--script', path.join(here, 'scripts', script), ...args],
+      { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' }, maxBuffer: 64 << 20 }).toString();
+    const page = await fresh({}, `?script=/tests/scripts/${script}&seed=7&date=2026-03-01&locale=en_US`);
+    await page.waitForFunction(() => window.velquoraExit !== undefined, { timeout: 120000, polling: 100 });
+    assert.equal(await page.evaluate(() => window.velquoraExit), 0);
+    const lines = page.log.lines.join('\n') + '\n';
+    const want = expected.split('\n');
+    const got = lines.split('\n');
+    for (let i = 0; i < Math.max(want.length, got.length); i++) {
+      assert.equal(got[i], want[i], `line ${i + 1} of ${script}`);
+    }
+    assert.ok(want.length > 3, 'the script printed lines');
+    assert.deepEqual(page.log.errors, []);
+    await page.context_.close();
+  });
+}
