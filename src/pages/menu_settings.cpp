@@ -16,7 +16,6 @@ namespace {
 
 // The language names read the same in every language.
 const std::vector<std::string> language_names = {"ENGLISH", "ITALIANO", "ESPAÑOL"};
-constexpr const char* language_codes[] = {"en", "it", "es"};
 constexpr int rest_y[] = {180, 295, 410, 525, 640};
 constexpr int title_texts[] = {89, 94, 95, 96, 9};
 constexpr int max_indices[] = {3, 10, 10, 1, 2};
