@@ -6,6 +6,9 @@ if(NOT VELQUORA_PREBUILT_DATA)
   message(FATAL_ERROR "The web build takes its data from a desktop tree: set VELQUORA_PREBUILT_DATA (scripts/web does)")
 endif()
 
+# scripts/web names the prefix it configured against, to start afresh when it changes.
+set(VELQUORA_WEB_LIBS "" CACHE PATH "The web libraries' prefix (scripts/web-libs)")
+
 find_package(SDL2 CONFIG REQUIRED)
 # SDL2_image's package file asks for libpng whenever PNG is on, even when stb_image reads it
 # (as in this build): an empty stand-in answers, and nothing of libpng is linked.
@@ -86,4 +89,20 @@ function(velquora_web_target target)
     DEPENDS ${web_dir}/index.html
     VERBATIM)
   add_custom_target(velquora_web_page ALL DEPENDS ${CMAKE_BINARY_DIR}/velquora.data ${CMAKE_BINARY_DIR}/index.html)
+endfunction()
+
+# The benchmark's bare loop (bench/web): the same libraries and browser frames as the game,
+# drawing a fixed list. Built into build/web/bench/, which an upload may leave out.
+function(velquora_web_bench)
+  add_executable(velquora_bare ${CMAKE_SOURCE_DIR}/bench/web/bare_loop.cpp)
+  target_link_libraries(velquora_bare PRIVATE velquora_sdl)
+  set_target_properties(velquora_bare PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_link_options(velquora_bare PRIVATE -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web
+    -sFORCE_FILESYSTEM=1)
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/bench/bare.html
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/bench/web/bare.html ${CMAKE_BINARY_DIR}/bench/bare.html
+    DEPENDS ${CMAKE_SOURCE_DIR}/bench/web/bare.html
+    VERBATIM)
+  add_custom_target(velquora_bare_page ALL DEPENDS ${CMAKE_BINARY_DIR}/bench/bare.html)
 endfunction()
