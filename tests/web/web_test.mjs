@@ -131,12 +131,32 @@ test('a first start plays through the logo, the intro and the first car to the m
   returning = page.context_;
 });
 
-test('a run steered by touch, paused by the back gesture and by hiding the tab', async () => {
+// A run on a phone held sideways, just after the car drove in (its single health point rarely
+// lasts long without a driver, so each check starts its own run).
+async function startRun() {
   assert.ok(returning, 'needs the first start');
   const page = await again({ width: 844, height: 390, touch: true });
   const box = viewBox(844, 390);
   await tapView(page, box.viewW * 0.725, 195, { touch: true });  // PLAY
-  await sleep(4000);  // the car drives in
+  // The menu slides away and the car drives in for 2 s: counted in game frames, as a slow
+  // browser runs them at its own pace.
+  await frames(page, 300);
+  return { page, box };
+}
+
+async function frames(page, n) {
+  const from = await page.evaluate(() => Module.velquoraFrames);
+  await page.waitForFunction((to) => Module.velquoraFrames >= to, { timeout: 60000, polling: 50 }, from + n);
+}
+
+async function isStill(page, name) {
+  const a = await shot(page, name);
+  await sleep(600);
+  return difference(page, a, await shot(page, name + '_later'));
+}
+
+test('a run steered by touch', async () => {
+  const { page, box } = await startRun();
   const steer = async (vy) => {
     const from = toPage(box, 500, 360);
     const to = toPage(box, 500, vy);
@@ -144,7 +164,7 @@ test('a run steered by touch, paused by the back gesture and by hiding the tab',
     for (let k = 1; k <= 8; k++) await page.touchscreen.touchMove(from.x, from.y + ((to.y - from.y) * k) / 8);
     await sleep(600);
     await page.touchscreen.touchEnd();
-    await sleep(300);
+    await sleep(200);
   };
   // The car's strip at the left of the road, top half and bottom half.
   const top = [box.x, box.y + 150 * box.scale, 400 * box.scale, 200 * box.scale];
@@ -156,23 +176,29 @@ test('a run steered by touch, paused by the back gesture and by hiding the tab',
   // Where the car went the strip's colours change: the road alone is a few greys.
   assert.ok(up[0].colours > down[0].colours && down[1].colours > up[1].colours,
     'the car follows the finger: ' + JSON.stringify({ up, down }));
+  assert.deepEqual(page.log.errors, []);
+  await page.close();
+});
 
-  // The back gesture: the run stops moving, and the page stays.
+test('the back gesture pauses a run and the page stays', async () => {
+  const { page } = await startRun();
+  assert.ok((await isStill(page, 'running')) > 0.01, 'the run moves');
   await page.goBack();
-  await sleep(800);
-  const paused1 = await shot(page, 'paused_by_back');
-  await sleep(600);
-  assert.ok((await difference(page, paused1, await shot(page, 'paused_by_back_later'))) < 0.01,
-    'the run is paused after the back gesture');
+  await sleep(1500);
+  const still = await isStill(page, 'paused_by_back');
+  assert.ok(still < 0.01, `the run is paused after the back gesture (${still} of the picture moved)`);
   assert.ok(page.url().startsWith(base), 'the page stays');
   // Back again closes the pause menu and the run goes on.
   await page.goBack();
-  await sleep(1200);
-  const running = await shot(page, 'running_again');
-  await sleep(400);
-  assert.ok((await difference(page, running, await shot(page, 'running_again_later'))) > 0.01, 'the run goes on');
+  await sleep(1500);
+  assert.ok((await isStill(page, 'running_again')) > 0.01, 'the run goes on');
+  assert.deepEqual(page.log.errors, []);
+  await page.close();
+});
 
-  // Leaving the tab: the browser says the page is hidden; back on it, the run is paused.
+test('leaving the tab pauses a run', async () => {
+  const { page } = await startRun();
+  // The browser says the page is hidden, then shown again.
   await page.evaluate(() => {
     const set = (hidden) => {
       Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
@@ -182,11 +208,9 @@ test('a run steered by touch, paused by the back gesture and by hiding the tab',
     set(true);
     setTimeout(() => set(false), 300);
   });
-  await sleep(1200);
-  const hidden = await shot(page, 'paused_by_hiding');
-  await sleep(600);
-  assert.ok((await difference(page, hidden, await shot(page, 'paused_by_hiding_later'))) < 0.01,
-    'the run is paused after the tab was hidden');
+  await sleep(1800);
+  const still = await isStill(page, 'paused_by_hiding');
+  assert.ok(still < 0.01, `the run is paused after the tab was hidden (${still} of the picture moved)`);
   assert.deepEqual(page.log.errors, []);
   await page.close();
 });
