@@ -82,7 +82,7 @@ int run(int argc, char** argv) {
         session.reset();
         return false;
       },
-      [played] { played->wait_for_next_step(); });
+      [played] { played->wait_for_next_step(); }, [played] { return played->world().frame_count(); });
   return 0;
 }
 

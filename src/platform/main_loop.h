@@ -10,6 +10,7 @@ namespace platform {
 // sleeps until the next step is due), in the browser once per display refresh, wait() unused.
 // There it hands iterate to the browser and never returns to its caller (the stack is let go),
 // so iterate must own everything it uses.
-void run_frames(std::function<bool()> iterate, std::function<void()> wait);
+// frame_count is the game's frame number, which a page shows its scripts (tests wait on it).
+void run_frames(std::function<bool()> iterate, std::function<void()> wait, std::function<long long()> frame_count);
 
 }  // namespace platform

@@ -166,16 +166,16 @@ test('a run steered by touch', async () => {
     await page.touchscreen.touchEnd();
     await sleep(200);
   };
-  // The car's strip at the left of the road, top half and bottom half.
-  const top = [box.x, box.y + 150 * box.scale, 400 * box.scale, 200 * box.scale];
-  const bottom = [box.x, box.y + 400 * box.scale, 400 * box.scale, 200 * box.scale];
-  await steer(220);
-  const up = await regions(page, await shot(page, 'run_touch_up_844x390'), [top, bottom]);
-  await steer(600);
-  const down = await regions(page, await shot(page, 'run_touch_down_844x390'), [top, bottom]);
-  // Where the car went the strip's colours change: the road alone is a few greys.
-  assert.ok(up[0].colours > down[0].colours && down[1].colours > up[1].colours,
-    'the car follows the finger: ' + JSON.stringify({ up, down }));
+  // The car's part of the road, at the left: the band of the top lane and the band of the lane
+  // it drove in on. Where the car is the colours are many; the road alone is a few greys.
+  const topLane = [box.x, box.y + 150 * box.scale, 400 * box.scale, 130 * box.scale];
+  const startLane = [box.x, box.y + 300 * box.scale, 400 * box.scale, 120 * box.scale];
+  const before = await regions(page, await shot(page, 'run_before_touch_844x390'), [topLane, startLane]);
+  // One move only: with a single health point the car's next meeting with the traffic ends it.
+  await steer(210);
+  const after = await regions(page, await shot(page, 'run_touch_up_844x390'), [topLane, startLane]);
+  assert.ok(after[0].colours > before[0].colours * 1.5 && after[1].colours < before[1].colours,
+    'the car follows the finger to the top lane: ' + JSON.stringify({ before, after }));
   assert.deepEqual(page.log.errors, []);
   await page.close();
 });

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-void run_frames(std::function<bool()> iterate, std::function<void()> wait) {
+void run_frames(std::function<bool()> iterate, std::function<void()> wait, std::function<long long()>) {
   while (iterate()) wait();
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 struct Loop {
   std::function<bool()> iterate;
+  std::function<long long()> frame_count;
   long long calls = 0;
 };
 
@@ -25,11 +26,11 @@ void tick(void* arg) {
   const double began = emscripten_performance_now();
   const bool more = loop->iterate();
   ++loop->calls;
-  // The benchmark reads what each call cost the page's thread; tests count the calls.
+  // The benchmark reads what each call cost the page's thread; tests wait on game frames.
   EM_ASM({
     Module.velquoraFrames = $1;
     if (Module.velquoraFrameMs) Module.velquoraFrameMs.push($0);
-  }, emscripten_performance_now() - began, static_cast<double>(loop->calls));
+  }, emscripten_performance_now() - began, more ? static_cast<double>(loop->frame_count()) : -1.0);
   if (!more) {
     // A page cannot close itself: it offers to start again instead.
     emscripten_cancel_main_loop();
@@ -42,9 +43,9 @@ void tick(void* arg) {
 
 }  // namespace
 
-void run_frames(std::function<bool()> iterate, std::function<void()>) {
+void run_frames(std::function<bool()> iterate, std::function<void()>, std::function<long long()> frame_count) {
   // Lives as long as the page: the browser keeps calling after this function is gone.
-  auto* loop = new Loop{std::move(iterate)};
+  auto* loop = new Loop{std::move(iterate), std::move(frame_count)};
   emscripten_set_main_loop_arg(tick, loop, 0, 1);
 }
 
