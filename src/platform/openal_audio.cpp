@@ -2,7 +2,6 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <AL/alext.h>
 
 #include <iostream>
 
@@ -17,34 +16,6 @@ ALCcontext* as_context(void* p) { return static_cast<ALCcontext*>(p); }
 
 OpenalAudio::OpenalAudio(SoundBank bank, const char* device) : RecordedAudio(std::move(bank)) {
   open(alcOpenDevice(device));  // no sound card: play on in silence
-}
-
-OpenalAudio::OpenalAudio(SoundBank bank, Loopback loopback) : RecordedAudio(std::move(bank)) {
-  if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return;
-  auto open_loopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-  if (!open_loopback) return;
-  ALCdevice* dev = open_loopback(nullptr);
-  if (!dev) return;
-  // Mono float output with nothing after the mix, so rendered samples can be compared exactly.
-  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT,
-                               ALC_FORMAT_TYPE_SOFT,     ALC_FLOAT_SOFT,
-                               ALC_FREQUENCY,            loopback.rate,
-                               ALC_HRTF_SOFT,            ALC_FALSE,
-#ifdef ALC_OUTPUT_LIMITER_SOFT
-                               ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,
-#endif
-                               0};
-  ALCcontext* ctx = alcCreateContext(dev, attributes);
-  if (!ctx || !alcMakeContextCurrent(ctx)) {
-    if (ctx) alcDestroyContext(ctx);
-    alcCloseDevice(dev);
-    return;
-  }
-  loopback_ = true;
-  device_ = dev;
-  context_ = ctx;
-  alDistanceModel(AL_EXPONENT_DISTANCE);
-  listener_changed();
 }
 
 void OpenalAudio::open(void* device) {
@@ -72,15 +43,6 @@ OpenalAudio::~OpenalAudio() {
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(as_context(context_));
   alcCloseDevice(as_device(device_));
-}
-
-bool OpenalAudio::render(float* out, int count) {
-  if (!loopback_ || count < 0) return false;
-  static const auto render_samples =
-      reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
-  if (!render_samples) return false;
-  render_samples(as_device(device_), out, count);
-  return true;
 }
 
 void OpenalAudio::report(const std::string& message) {
