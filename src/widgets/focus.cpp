@@ -213,9 +213,9 @@ class focus_ring final : public engine::WorldHook {
     return best ? best : (dy != 0 ? beyond : nullptr);
   }
 
-  bool arrow(engine::World& w, int dx, int dy) {
-    auto all = targets(w);
-    if (all.empty()) return false;
+  // The first key or pad press only shows the ring (on the page's default when nothing holds
+  // the focus); a control under the ring is returned only once it is showing.
+  const target* showing(std::vector<target>& all) {
     const target* now = find(all);
     if (!shown_ || !now) {
       shown_ = true;
@@ -223,9 +223,17 @@ class focus_ring final : public engine::WorldHook {
         pick_default(all);
         picked_ = true;
       }
-      return true;
+      return nullptr;
     }
     picked_ = false;
+    return now;
+  }
+
+  bool arrow(engine::World& w, int dx, int dy) {
+    auto all = targets(w);
+    if (all.empty()) return false;
+    const target* now = showing(all);
+    if (!now) return true;
     target* t = const_cast<target*>(now);
     if (t->f->focus_arrow(t->index, dx, dy)) return true;
     if (const target* next = nearest(all, *now, dx, dy)) take(*next);
@@ -235,16 +243,8 @@ class focus_ring final : public engine::WorldHook {
   bool press(engine::World& w) {
     auto all = targets(w);
     if (all.empty()) return false;
-    const target* now = find(all);
-    if (!shown_ || !now) {
-      shown_ = true;
-      if (!now) {
-        pick_default(all);
-        picked_ = true;
-      }
-      return true;
-    }
-    picked_ = false;
+    const target* now = showing(all);
+    if (!now) return true;
     now->f->focus_press(now->index);
     return true;
   }
