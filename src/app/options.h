@@ -1,4 +1,6 @@
-// The command line.
+// The command line, parsed into one record before anything starts, so a bad flag or value stops
+// with a message and exit code 2 before a window opens or the save is touched. The flags of the
+// scenario harness keep their meaning: other tools pass them.
 #pragma once
 
 #include <cstdint>

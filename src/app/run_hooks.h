@@ -1,4 +1,6 @@
-// Connects what a run asks of the layers above it to those layers.
+// The one place that knows both a run and what answers it: challenges, achievements, the
+// wallet, the save-life offer, the game-over page and the guide live above the run, so the run
+// calls hooks and the app fills them in when it builds a session.
 #pragma once
 
 #include "state/run_hooks.h"

@@ -1,4 +1,5 @@
-// The platform achievements service as the desktop has it: none.
+// The platform achievements service as the desktop has it: none. It says so, and the game then
+// shows its own popup and its own list of the ten achievements.
 #pragma once
 
 #include "engine/services.h"

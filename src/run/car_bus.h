@@ -1,5 +1,5 @@
-// The bus. Near the road edges it pushes the player car toward the middle instead of being
-// knocked aside.
+// The bus, on the road from speed 14 to 18. Near the road edges it pushes the player car toward
+// the middle instead of being knocked aside.
 #pragma once
 
 #include "run/heavy_vehicle.h"

@@ -1,4 +1,4 @@
-// The limousine.
+// The limousine, the heavy vehicle of the fast road: from speed 18 it takes the buses' place.
 #pragma once
 
 #include "run/heavy_vehicle.h"

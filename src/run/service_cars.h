@@ -1,4 +1,6 @@
-// Police, highway patrol, fire chief, road service, taxi and driving-school cars.
+// Police, highway patrol, fire chief, road service, taxi and driving-school cars, from speed 12
+// on. The first three sound a siren. Knocked out, they roll on at half the road's speed instead
+// of standing in their lane.
 #pragma once
 
 #include "run/flash.h"

@@ -1,5 +1,5 @@
 // Ambulance, fire engine, tow truck, gritter, refuse truck, road works, parcel van, cement mixer,
-// riot van and fuel tanker.
+// riot van and fuel tanker, from speed 16 on.
 #pragma once
 
 #include "run/flash.h"

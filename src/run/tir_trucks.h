@@ -1,4 +1,5 @@
-// The semi-truck: a box in one colour and a cab that matches it half the time.
+// The semi-truck, the last traffic to arrive (from speed 20): a box in one colour and a cab that
+// matches it half the time.
 #pragma once
 
 #include "run/heavy_vehicle.h"

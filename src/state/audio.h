@@ -1,4 +1,5 @@
-// Sounds and music under the two volume settings of global_state.
+// Every sound of the game starts here, so the two volume settings of global_state govern all
+// of it: a volume of 0 means the sound is never started, not started silent.
 #pragma once
 
 #include "engine/world.h"

@@ -1,6 +1,6 @@
 // What the running game keeps beside the world: the global state record and the hooks a run
-// calls. Every instance
-// reaches it through its world.
+// calls. Every instance reaches it through its world, so a test builds a fresh one per world
+// and no game state is global.
 #pragma once
 
 #include "engine/world.h"
