@@ -1,6 +1,9 @@
 // The three first cars offered in the intro. They drop in from above, and a press makes that
 // car the player's only one; then all three fly out and the intro moves on. A press on another
 // while they fly out changes the choice: the last press wins.
+//
+// States: dropping in (timer 0, 40 frames) -> waiting for a press (the only time they take the
+// focus) -> flying out (timer 1, 22 frames) -> removed, telling the intro to move on.
 #pragma once
 
 #include "engine/instance.h"

@@ -1,6 +1,8 @@
 // The credits: the game's logo with the credits text under it, standing still until a tap below
 // the title bar starts it scrolling up; every such tap stops or restarts it. Text that has left
-// at the top comes in again from below.
+// at the top comes in again from below, so the credits never run out while the page is open.
+//
+// stop: 1 standing still (as it opens), 0 scrolling.
 #pragma once
 
 #include "widgets/menu_father.h"
