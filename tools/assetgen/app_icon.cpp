@@ -1,4 +1,5 @@
 // The desktop icon: a car on a road in the game's palette, drawn at each installed size.
+#include "art_kit.h"
 #include "registry.h"
 
 #include <cmath>
@@ -6,14 +7,8 @@
 
 namespace {
 
-void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
+using art::pi;
+using art::rounded_rect;
 
 // Drawn on a 256 grid and scaled, so every size is the same picture.
 void draw_icon(cairo_t* cr, int size) {
@@ -69,7 +64,7 @@ void draw_icon(cairo_t* cr, int size) {
   cairo_stroke(cr);
   cairo_set_source_rgb(cr, 1.0, 0.95, 0.70);
   for (double y : {-20.0, 20.0}) {
-    cairo_arc(cr, 70, y, 6, 0, 2 * M_PI);
+    cairo_arc(cr, 70, y, 6, 0, 2 * pi);
     cairo_fill(cr);
   }
   cairo_restore(cr);

@@ -2,6 +2,8 @@
 // Everything that repeats along a road is drawn through `wrap`, so an image tiles without a seam.
 #pragma once
 
+#include "art_kit.h"
+
 #include <cairo.h>
 
 #include <cmath>
@@ -15,38 +17,9 @@ constexpr int view_h = 720;
 constexpr double lane_y[4] = {182, 302, 422, 542};
 constexpr double mark_y[3] = {242, 362, 482};  // midway between neighbouring lanes
 constexpr double band_top = 116, band_bottom = 600;
-constexpr double pi = 3.14159265358979323846;
 
-struct Rgb {
-  double r, g, b;
-};
-
-constexpr Rgb hex(uint32_t v) {
-  return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0};
-}
-
-constexpr Rgb ink = hex(0x1f2430);
-
-inline Rgb mix(Rgb a, Rgb b, double t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-inline void set(cairo_t* cr, Rgb c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
-
-// Fixed-seed generator: the art must come out identical on every build.
-class Lcg {
- public:
-  explicit Lcg(uint32_t seed) : s_(seed * 2654435761u + 12345u) {}
-  double next() {
-    s_ = s_ * 1664525u + 1013904223u;
-    return (s_ >> 8) / 16777216.0;
-  }
-  double range(double a, double b) { return a + (b - a) * next(); }
-  int pick(int a, int b) { return a + static_cast<int>(next() * (b - a + 1)) % (b - a + 1); }
-
- private:
-  uint32_t s_;
-};
+// Colours, ink, rounded rectangles, circles and the seeded generator.
+using namespace art;
 
 // Draws f at x offsets -w, 0, +w so shapes crossing the left or right edge come back on the other.
 template <class F>
@@ -57,21 +30,6 @@ void wrap(cairo_t* cr, double w, F f) {
     f();
     cairo_restore(cr);
   }
-}
-
-inline void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  r = std::fmin(r, std::fmin(w, h) / 2);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
-  cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
-  cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
-  cairo_close_path(cr);
-}
-
-inline void circle(cairo_t* cr, double x, double y, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x, y, r, 0, 2 * pi);
 }
 
 inline void rect(cairo_t* cr, Rgb c, double x, double y, double w, double h, double a = 1) {

@@ -7,12 +7,13 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 namespace snd {
 
 using Samples = std::vector<float>;
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = std::numbers::pi;
 constexpr double two_pi = 2.0 * pi;
 
 // Every build must write the same bytes, so noise comes from our own seeded LCG.

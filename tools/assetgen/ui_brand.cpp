@@ -47,13 +47,13 @@ void game_logo(cairo_t* cr, double cx, double cy, double width) {
 void menu_sign(cairo_t* cr, int face) {
   const double w = 404, h = 493;
   const Rgb board = face == 0 ? hex(0x1f8f4e) : face == 1 ? hex(0x2f6fc4) : hex(0x7a45c2);
-  rrect(cr, 6, 8, w - 12, h - 14, 30);
+  rounded_rect(cr, 6, 8, w - 12, h - 14, 30);
   fill(cr, darker(board, 0.5));
   cairo_new_path(cr);
-  rrect(cr, 6, 4, w - 12, h - 14, 30);
+  rounded_rect(cr, 6, 4, w - 12, h - 14, 30);
   fill_v(cr, 4, h - 10, lighter(board, 0.2), darker(board, 0.15));
   outline(cr, 4);
-  rrect(cr, 20, 18, w - 40, h - 42, 20);
+  rounded_rect(cr, 20, 18, w - 40, h - 42, 20);
   set(cr, white);
   cairo_set_line_width(cr, 5);
   cairo_stroke(cr);
@@ -67,11 +67,11 @@ void menu_sign(cairo_t* cr, int face) {
   const double cx = w / 2, cy = face == 0 ? 320 : 300;
   if (face == 0) {
     // a car racing along a bit of freeway
-    rrect(cr, 52, 240, w - 104, 160, 16);
+    rounded_rect(cr, 52, 240, w - 104, 160, 16);
     fill(cr, hex(0x4a5160));
     outline(cr, 3);
     for (int i = 0; i < 5; ++i) {
-      rrect(cr, 66 + i * 60, 316, 34, 8, 3);
+      rounded_rect(cr, 66 + i * 60, 316, 34, 8, 3);
       fill(cr, white);
       cairo_new_path(cr);
     }
@@ -219,10 +219,10 @@ void mascot_body(cairo_t* cr) {
     outline(cr, 3);
   }
   // torso
-  rrect(cr, cx - 82, 214, 164, 150, 40);
+  rounded_rect(cr, cx - 82, 214, 164, 150, 40);
   fill_v(cr, 214, 364, hex(0xeef3f8), hex(0xa9b6c8));
   outline(cr, 3.5);
-  rrect(cr, cx - 42, 246, 84, 60, 14);
+  rounded_rect(cr, cx - 42, 246, 84, 60, 14);
   fill(cr, hex(0x2a3a55));
   outline(cr, 3);
   for (int i = 0; i < 3; ++i) {
@@ -231,23 +231,23 @@ void mascot_body(cairo_t* cr) {
     outline(cr, 2);
   }
   // neck
-  rrect(cr, cx - 22, 196, 44, 24, 6);
+  rounded_rect(cr, cx - 22, 196, 44, 24, 6);
   fill(cr, hex(0x8a93a3));
   outline(cr, 3);
   // head
-  rrect(cr, cx - 110, 32, 220, 170, 60);
+  rounded_rect(cr, cx - 110, 32, 220, 170, 60);
   fill_v(cr, 32, 202, hex(0xf6f9fc), hex(0xb4c0d0));
   outline(cr, 4);
   // face screen, behind the eyes and mouth (centre of the eyes 54 px above the origin)
-  rrect(cr, cx - 88, 56, 176, 136, 44);
+  rounded_rect(cr, cx - 88, 56, 176, 136, 44);
   fill_v(cr, 56, 192, hex(0x2a3a55), hex(0x17223a));
   outline(cr, 3);
-  rrect(cr, cx - 76, 62, 110, 22, 11);
+  rounded_rect(cr, cx - 76, 62, 110, 22, 11);
   set(cr, white, 0.12);
   cairo_fill(cr);
   // ear bolts
   for (double s : {-1.0, 1.0}) {
-    rrect(cr, cx + s * 118 - 12, 96, 24, 44, 10);
+    rounded_rect(cr, cx + s * 118 - 12, 96, 24, 44, 10);
     fill(cr, hex(0xf5c12e));
     outline(cr, 3);
   }
@@ -295,7 +295,7 @@ const assetgen::Registrar reg([] {
     for (double s : {-1.0, 1.0}) {
       const double x = 75 + s * 40;
       if (f == 0) {
-        rrect(cr, x - 17, 6, 34, 48, 17);
+        rounded_rect(cr, x - 17, 6, 34, 48, 17);
         fill(cr, hex(0x7fd3ff));
         outline(cr, 3);
         circle(cr, x + 5, 20, 6);

@@ -2,6 +2,7 @@
 // text set in the display face and the small pictograms that several sheets reuse.
 #pragma once
 
+#include "art_kit.h"
 #include "registry.h"
 
 #include <cairo.h>
@@ -14,24 +15,13 @@
 
 namespace ui {
 
-constexpr double pi = 3.14159265358979323846;
+// Colours, ink, rounded rectangles, circles and the seeded generator.
+using namespace art;
 
-struct Rgb {
-  double r, g, b;
-};
-
-constexpr Rgb hex(uint32_t v) {
-  return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0};
-}
-
-inline Rgb mix(Rgb a, Rgb b, double t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
 inline Rgb lighter(Rgb c, double t) { return mix(c, {1, 1, 1}, t); }
 inline Rgb darker(Rgb c, double t) { return mix(c, {0, 0, 0}, t); }
 
-// The outline colour every artist shares, and the interface's own palette.
-constexpr Rgb ink = hex(0x1f2430);
+// The interface's own palette.
 constexpr Rgb white = hex(0xffffff);
 constexpr Rgb sign_blue = hex(0x2f7fd8);
 constexpr Rgb sign_green = hex(0x35b04a);
@@ -42,22 +32,6 @@ constexpr Rgb orange = hex(0xf08a24);
 constexpr Rgb grey = hex(0x8a93a3);
 constexpr Rgb wood = hex(0x9a6a3c);
 
-inline void set(cairo_t* cr, Rgb c, double a = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
-
-inline void rrect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  r = std::min({r, w / 2, h / 2});
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
-  cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
-  cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
-  cairo_close_path(cr);
-}
-
-inline void circle(cairo_t* cr, double x, double y, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x, y, r, 0, 2 * pi);
-}
 
 // Fills the current path with a top-to-bottom gradient and keeps the path.
 inline void fill_v(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double a = 1.0) {
@@ -98,19 +72,19 @@ inline void plate(cairo_t* cr, double x, double y, double w, double h, double r,
   const Rgb top = pressed ? darker(base, 0.15) : lighter(base, 0.25);
   const Rgb bottom = pressed ? darker(base, 0.05) : darker(base, 0.2);
   // lip under the body, the plate's thickness
-  rrect(cr, x, y + 4, w, h - 4, r);
+  rounded_rect(cr, x, y + 4, w, h - 4, r);
   fill(cr, darker(base, 0.45));
   cairo_new_path(cr);
   const double lift = pressed ? 2 : 0;
-  rrect(cr, x, y + lift, w, h - 6, r);
+  rounded_rect(cr, x, y + lift, w, h - 6, r);
   fill_v(cr, y, y + h - 6, top, bottom);
   cairo_new_path(cr);
   if (!pressed) {
-    rrect(cr, x + 6, y + 4, w - 12, (h - 6) * 0.42, std::max(2.0, r - 4));
+    rounded_rect(cr, x + 6, y + 4, w - 12, (h - 6) * 0.42, std::max(2.0, r - 4));
     set(cr, white, 0.22);
     cairo_fill(cr);
   }
-  rrect(cr, x, y + lift, w, h - 6 + (pressed ? 4 - lift : 4), r);
+  rounded_rect(cr, x, y + lift, w, h - 6 + (pressed ? 4 - lift : 4), r);
   outline(cr, 3);
 }
 
@@ -149,7 +123,7 @@ inline void soft_shadow(cairo_t* cr, double x, double y, double w, double h, dou
   const int steps = 8;
   for (int i = 0; i < steps; ++i) {
     const double g = spread * (1.0 - double(i) / steps);
-    rrect(cr, x - g, y - g, w + 2 * g, h + 2 * g, r + g);
+    rounded_rect(cr, x - g, y - g, w + 2 * g, h + 2 * g, r + g);
     cairo_set_source_rgba(cr, 0, 0, 0, alpha / steps);
     cairo_fill(cr);
   }
@@ -187,10 +161,10 @@ inline void token_coin(cairo_t* cr, double cx, double cy, double r) {
 
 // A small top-down car facing right, for icons; half length l, half width w.
 inline void tiny_car(cairo_t* cr, double cx, double cy, double l, double w, Rgb body) {
-  rrect(cr, cx - l, cy - w, 2 * l, 2 * w, w * 0.7);
+  rounded_rect(cr, cx - l, cy - w, 2 * l, 2 * w, w * 0.7);
   fill_v(cr, cy - w, cy + w, lighter(body, 0.3), darker(body, 0.1));
   outline(cr, std::max(1.5, w * 0.18));
-  rrect(cr, cx - l * 0.35, cy - w * 0.7, l * 0.9, w * 1.4, w * 0.4);
+  rounded_rect(cr, cx - l * 0.35, cy - w * 0.7, l * 0.9, w * 1.4, w * 0.4);
   fill(cr, hex(0x9fd8ff));
   outline(cr, std::max(1.0, w * 0.12));
 }

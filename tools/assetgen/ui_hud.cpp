@@ -27,10 +27,10 @@ void post(cairo_t* cr, double w, double h) {
 // The dark glass board every run box shares.
 void board(cairo_t* cr, double x, double y, double w, double h) {
   soft_shadow(cr, x + 2, y + 4, w - 4, h - 4, 14, 4, 0.35);
-  rrect(cr, x, y, w, h, 16);
+  rounded_rect(cr, x, y, w, h, 16);
   fill_v(cr, y, y + h, hex(0x2b3a55), hex(0x16203a), 0.92);
   outline(cr, 3);
-  rrect(cr, x + 5, y + 5, w - 10, h * 0.38, 11);
+  rounded_rect(cr, x + 5, y + 5, w - 10, h * 0.38, 11);
   set(cr, white, 0.10);
   cairo_fill(cr);
   // rivets where the posts hold the board
@@ -53,7 +53,7 @@ void word_label(cairo_t* cr, const char* s, double w, double h) {
 // A health cell: a rounded capsule holding a heart (full), a bolt (power-up energy) or nothing.
 void health_cell(cairo_t* cr, int frame, double w, double h) {
   soft_shadow(cr, 5, 7, w - 10, h - 12, 12, 3, 0.3);
-  rrect(cr, 4, 4, w - 8, h - 8, 14);
+  rounded_rect(cr, 4, 4, w - 8, h - 8, 14);
   if (frame == 0) {
     fill_v(cr, 4, h - 4, hex(0x3a4458), hex(0x232a3a), 0.85);
   } else if (frame == 1) {
@@ -63,7 +63,7 @@ void health_cell(cairo_t* cr, int frame, double w, double h) {
   }
   outline(cr, 3);
   if (frame > 0) {
-    rrect(cr, 10, 7, w - 20, (h - 8) * 0.36, 8);
+    rounded_rect(cr, 10, 7, w - 20, (h - 8) * 0.36, 8);
     set(cr, white, 0.35);
     cairo_fill(cr);
   }
@@ -114,7 +114,7 @@ void pause_button(cairo_t* cr, int frame, double size) {
     outline(cr, 2.5);
   } else {
     for (double dx : {-r * 0.22, r * 0.22}) {
-      rrect(cr, c + dx - r * 0.11, c - r * 0.4 + oy, r * 0.22, r * 0.8, 3);
+      rounded_rect(cr, c + dx - r * 0.11, c - r * 0.4 + oy, r * 0.22, r * 0.8, 3);
       fill(cr, white);
       outline(cr, 2.5);
     }
@@ -136,7 +136,7 @@ const assetgen::Registrar reg([] {
       [](cairo_t* cr, int f) { word_label(cr, speed_words[f], 200, 24); });
   // The gauge: a track from green to red with ticks; the marker travels 0..106 px from x = 6.
   add("hud_speedometer", 124, 20, 62, 10, 1, [](cairo_t* cr, int) {
-    rrect(cr, 2, 3, 120, 14, 7);
+    rounded_rect(cr, 2, 3, 120, 14, 7);
     cairo_pattern_t* p = cairo_pattern_create_linear(2, 0, 122, 0);
     cairo_pattern_add_color_stop_rgb(p, 0, 0.30, 0.80, 0.35);
     cairo_pattern_add_color_stop_rgb(p, 0.55, 0.98, 0.82, 0.20);

@@ -87,9 +87,9 @@ void small_icon(cairo_t* cr, int index, double cx, double cy, double s) {
       break;
     }
     case 2: {  // video quality: a screen with a sparkle
-      rrect(cr, -26, -20, 52, 34, 5);
+      rounded_rect(cr, -26, -20, 52, 34, 5);
       ink_fill(cr, l);
-      rrect(cr, -20, -14, 40, 22, 3);
+      rounded_rect(cr, -20, -14, 40, 22, 3);
       fill(cr, hex(0x3c8be0));
       cairo_new_path(cr);
       star_path(cr, 6, -4, 8, 0.35, 4);
@@ -188,7 +188,7 @@ void small_icon(cairo_t* cr, int index, double cx, double cy, double s) {
       cairo_close_path(cr);
       ink_fill(cr, l);
       cairo_new_path(cr);
-      rrect(cr, -7, 6, 14, 18, 2);
+      rounded_rect(cr, -7, 6, 14, 18, 2);
       fill(cr, hex(0xf08a24));
       outline(cr, l * 0.8);
       break;
@@ -207,10 +207,10 @@ void small_icon(cairo_t* cr, int index, double cx, double cy, double s) {
         bar_stroke(cr, 3.5);
       }
       cairo_new_path(cr);
-      rrect(cr, -5, 6, 10, 12, 2);
+      rounded_rect(cr, -5, 6, 10, 12, 2);
       fill(cr, gold);
       outline(cr, l);
-      rrect(cr, -15, 17, 30, 9, 3);
+      rounded_rect(cr, -15, 17, 30, 9, 3);
       fill(cr, gold);
       outline(cr, l);
       star_path(cr, 0, -11, 8);
@@ -221,7 +221,7 @@ void small_icon(cairo_t* cr, int index, double cx, double cy, double s) {
     case 9: {  // details and statistics: a bar chart
       const double hs[3] = {20, 34, 48};
       for (int i = 0; i < 3; ++i) {
-        rrect(cr, -24 + i * 17, 24 - hs[i], 13, hs[i], 3);
+        rounded_rect(cr, -24 + i * 17, 24 - hs[i], 13, hs[i], 3);
         ink_fill(cr, l);
       }
       cairo_move_to(cr, -28, 26);
@@ -262,9 +262,9 @@ void small_icon(cairo_t* cr, int index, double cx, double cy, double s) {
       break;
     }
     case 12: {  // pause
-      rrect(cr, -20, -24, 14, 48, 4);
+      rounded_rect(cr, -20, -24, 14, 48, 4);
       ink_fill(cr, l);
-      rrect(cr, 6, -24, 14, 48, 4);
+      rounded_rect(cr, 6, -24, 14, 48, 4);
       ink_fill(cr, l);
       break;
     }
@@ -299,7 +299,7 @@ void small_icon(cairo_t* cr, int index, double cx, double cy, double s) {
       circle(cr, 0, -13, 5);
       fill(cr, white);
       cairo_new_path(cr);
-      rrect(cr, -4.5, -4, 9, 22, 3);
+      rounded_rect(cr, -4.5, -4, 9, 22, 3);
       fill(cr, white);
       cairo_new_path(cr);
       break;

@@ -75,7 +75,7 @@ void vehicle(cairo_t* cr, int kind, double cx, double cy) {
       cairo_stroke(cr);
       break;
     case 1:  // bus
-      rrect(cr, -22, -16, 44, 24, 5);
+      rounded_rect(cr, -22, -16, 44, 24, 5);
       fill(cr, hex(0xf5c12e));
       outline(cr, 2.5);
       for (int i = 0; i < 4; ++i) cairo_rectangle(cr, -18 + i * 10, -12, 7, 8);
@@ -97,7 +97,7 @@ void vehicle(cairo_t* cr, int kind, double cx, double cy) {
       set(cr, ink);
       cairo_set_line_width(cr, 4);
       cairo_stroke(cr);
-      rrect(cr, -16, -6, 16, 7, 3);
+      rounded_rect(cr, -16, -6, 16, 7, 3);
       fill(cr, hex(0x8ae06b));
       outline(cr, 2);
       break;
@@ -111,15 +111,15 @@ void vehicle(cairo_t* cr, int kind, double cx, double cy) {
       set(cr, ink);
       cairo_set_line_width(cr, 4);
       cairo_stroke(cr);
-      rrect(cr, -8, -12, 18, 9, 4);
+      rounded_rect(cr, -8, -12, 18, 9, 4);
       fill(cr, hex(0xe2413b));
       outline(cr, 2);
       break;
     case 4:  // truck
-      rrect(cr, -22, -18, 28, 24, 3);
+      rounded_rect(cr, -22, -18, 28, 24, 3);
       fill(cr, hex(0xd7dde6));
       outline(cr, 2.5);
-      rrect(cr, 6, -10, 16, 16, 4);
+      rounded_rect(cr, 6, -10, 16, 16, 4);
       fill(cr, hex(0x2f7fd8));
       outline(cr, 2.5);
       cairo_rectangle(cr, 12, -7, 7, 6);
@@ -158,14 +158,14 @@ void vehicle(cairo_t* cr, int kind, double cx, double cy) {
       fill(cr, ink);
       cairo_new_path(cr);
       if (kind == 6) {
-        rrect(cr, -3, -19, 8, 5, 2);
+        rounded_rect(cr, -3, -19, 8, 5, 2);
         fill(cr, red);
         outline(cr, 1.5);
         cairo_rectangle(cr, -18, -2, 10, 3);
         fill(cr, red);
         cairo_new_path(cr);
       } else if (kind == 7) {
-        rrect(cr, -24, -12, 6, 6, 1);
+        rounded_rect(cr, -24, -12, 6, 6, 1);
         fill(cr, ink);
         cairo_new_path(cr);
         circle(cr, 2, -1, 4);
@@ -261,7 +261,7 @@ void challenge_icon(cairo_t* cr, int i) {
     vehicle(cr, i - 30, c, py + 2);
   }
   // the figure on a ribbon across the lower rim
-  rrect(cr, c - 30, c + 14, 60, 24, 9);
+  rounded_rect(cr, c - 30, c + 14, 60, 24, 9);
   fill(cr, hex(0x1a2233));
   outline(cr, 2.5);
   label(cr, look.figure, c, c + 26, 17, 52, white, 0);
@@ -310,7 +310,7 @@ void medal(cairo_t* cr, int n) {
       cairo_save(cr);
       cairo_translate(cr, c, y);
       cairo_rotate(cr, -pi / 4);
-      rrect(cr, -4.5, -6, 9, 26, 4);
+      rounded_rect(cr, -4.5, -6, 9, 26, 4);
       fill(cr, hex(0xd7dde6));
       outline(cr, 2.5);
       cairo_arc(cr, 0, -12, 10, pi * 0.35, pi * 2.65);
@@ -363,10 +363,10 @@ void medal(cairo_t* cr, int n) {
       cairo_save(cr);
       cairo_translate(cr, c + 2, y - 4);
       cairo_rotate(cr, pi / 4);
-      rrect(cr, -3.5, -22, 7, 24, 3);
+      rounded_rect(cr, -3.5, -22, 7, 24, 3);
       fill(cr, wood);
       outline(cr, 2);
-      rrect(cr, -5, 2, 10, 12, 4);
+      rounded_rect(cr, -5, 2, 10, 12, 4);
       fill(cr, hex(0xe2413b));
       outline(cr, 2);
       cairo_restore(cr);
@@ -396,7 +396,7 @@ void medal(cairo_t* cr, int n) {
       circle(cr, c, y + 2, 17);
       fill(cr, white);
       outline(cr, 2.5);
-      rrect(cr, c - 4, y - 22, 8, 6, 2);
+      rounded_rect(cr, c - 4, y - 22, 8, 6, 2);
       fill(cr, hex(0xd7dde6));
       outline(cr, 2);
       cairo_move_to(cr, c, y + 2);
@@ -506,11 +506,11 @@ void rank_emblem(cairo_t* cr, int k) {
       outline(cr, 3);
       break;
     case 4:  // plastic: a toy brick
-      rrect(cr, c - 40, c - 12, 80, 38, 6);
+      rounded_rect(cr, c - 40, c - 12, 80, 38, 6);
       fill_v(cr, c - 12, c + 26, hex(0x66b8ff), hex(0x1f6fc4));
       outline(cr, 3);
       for (int i = 0; i < 3; ++i) {
-        rrect(cr, c - 34 + i * 26, c - 24, 16, 13, 4);
+        rounded_rect(cr, c - 34 + i * 26, c - 24, 16, 13, 4);
         fill(cr, hex(0x66b8ff));
         outline(cr, 2.5);
       }

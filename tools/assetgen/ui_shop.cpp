@@ -9,10 +9,10 @@ using namespace ui;
 // A dark translucent box with a light rim: holds figures over busy backgrounds.
 void glass_box(cairo_t* cr, double x, double y, double w, double h, double r, double a = 0.88) {
   soft_shadow(cr, x + 2, y + 4, w - 4, h - 4, r, 4, 0.3);
-  rrect(cr, x, y, w, h, r);
+  rounded_rect(cr, x, y, w, h, r);
   fill_v(cr, y, y + h, hex(0x27406a), hex(0x13233f), a);
   outline(cr, 3);
-  rrect(cr, x + 4, y + 4, w - 8, h - 8, std::max(2.0, r - 4));
+  rounded_rect(cr, x + 4, y + 4, w - 8, h - 8, std::max(2.0, r - 4));
   set(cr, white, 0.18);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
@@ -76,7 +76,7 @@ void stat_icon(cairo_t* cr, int f, double c, double s) {
     }
     case 6: {  // power-up slots: three stacked rounded slots
       for (int i = 0; i < 3; ++i) {
-        rrect(cr, -20, -24 + i * 17, 40, 13, 4);
+        rounded_rect(cr, -20, -24 + i * 17, 40, 13, 4);
         fill(cr, i == 0 ? hex(0xf5c12e) : hex(0xd7dde6));
         outline(cr, 2.5);
       }
@@ -113,7 +113,7 @@ void lock_icon(cairo_t* cr) {
   set(cr, hex(0xc9d1dc));
   cairo_set_line_width(cr, 7);
   cairo_stroke(cr);
-  rrect(cr, 8, 36, 56, 40, 8);
+  rounded_rect(cr, 8, 36, 56, 40, 8);
   fill_v(cr, 36, 76, hex(0xffe070), hex(0xd99a1a));
   outline(cr, 3);
   circle(cr, 36, 52, 6);
@@ -131,10 +131,10 @@ void shop_picture(cairo_t* cr, int f) {
                           hex(0x8a5cd0), grey, grey, hex(0x3a9fa8)};
   const Rgb c = colours[f];
   soft_shadow(cr, 10, 12, w - 20, h - 20, 22, 5, 0.35);
-  rrect(cr, 8, 6, w - 16, h - 16, 22);
+  rounded_rect(cr, 8, 6, w - 16, h - 16, 22);
   fill_v(cr, 6, h - 10, lighter(c, 0.3), darker(c, 0.25));
   outline(cr, 3);
-  rrect(cr, 16, 14, w - 32, h - 32, 16);
+  rounded_rect(cr, 16, 14, w - 32, h - 32, 16);
   set(cr, white, 0.85);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
@@ -142,16 +142,16 @@ void shop_picture(cairo_t* cr, int f) {
   switch (f) {
     case 0:  // dealership: a car with a price tag
       tiny_car(cr, cx - 8, cy + 6, 64, 34, hex(0xf5f7fa));
-      rrect(cr, cx + 30, cy - 58, 56, 34, 8);
+      rounded_rect(cr, cx + 30, cy - 58, 56, 34, 8);
       fill(cr, gold);
       outline(cr, 2.5);
       token_coin(cr, cx + 58, cy - 41, 12);
       break;
     case 1: {  // paint shop: a spray can and drops
-      rrect(cr, cx - 30, cy - 36, 48, 90, 10);
+      rounded_rect(cr, cx - 30, cy - 36, 48, 90, 10);
       fill_v(cr, cy - 36, cy + 54, hex(0xff8a80), hex(0xc62828));
       outline(cr, 3);
-      rrect(cr, cx - 18, cy - 56, 24, 22, 5);
+      rounded_rect(cr, cx - 18, cy - 56, 24, 22, 5);
       fill(cr, hex(0xd7dde6));
       outline(cr, 3);
       const Rgb drops[3] = {hex(0x3c8be0), hex(0xf5c12e), hex(0x35b04a)};
@@ -185,13 +185,13 @@ void shop_picture(cairo_t* cr, int f) {
       token_coin(cr, cx + 22, cy - 22, 34);
       break;
     case 5: {  // free tokens: a gift box with a coin
-      rrect(cr, cx - 48, cy - 18, 96, 70, 6);
+      rounded_rect(cr, cx - 48, cy - 18, 96, 70, 6);
       fill(cr, hex(0xe2413b));
       outline(cr, 3);
-      rrect(cr, cx - 56, cy - 38, 112, 24, 6);
+      rounded_rect(cr, cx - 56, cy - 38, 112, 24, 6);
       fill(cr, hex(0xff6a5a));
       outline(cr, 3);
-      rrect(cr, cx - 10, cy - 38, 20, 90, 2);
+      rounded_rect(cr, cx - 10, cy - 38, 20, 90, 2);
       fill(cr, gold);
       outline(cr, 2.5);
       token_coin(cr, cx, cy - 58, 20);
@@ -233,7 +233,7 @@ void social(cairo_t* cr, int f) {
   outline(cr, 3);
   const char* glyph[8] = {"f", "g+", "t", "f", "g+", "t", "", ""};
   if (f == 6) {  // a game-community badge: a pad
-    rrect(cr, c - 30, c - 16, 60, 32, 16);
+    rounded_rect(cr, c - 30, c - 16, 60, 32, 16);
     fill(cr, white);
     outline(cr, 2.5);
     circle(cr, c - 14, c, 5);
@@ -242,7 +242,7 @@ void social(cairo_t* cr, int f) {
     fill(cr, colours[f]);
     cairo_new_path(cr);
   } else if (f == 7) {  // a video channel: a play screen
-    rrect(cr, c - 30, c - 20, 60, 40, 12);
+    rounded_rect(cr, c - 30, c - 20, 60, 40, 12);
     fill(cr, white);
     outline(cr, 2.5);
     cairo_move_to(cr, c - 8, c - 11);
@@ -274,7 +274,7 @@ const assetgen::Registrar reg([] {
   // The experience bar: an empty track; its fill (white, up to 253 px) starts 4 px from the
   // left edge and is drawn by the game.
   add("level_bar", 261, 28, 0, 14, 1, [](cairo_t* cr, int) {
-    rrect(cr, 1.5, 1.5, 258, 25, 10);
+    rounded_rect(cr, 1.5, 1.5, 258, 25, 10);
     fill(cr, hex(0x0f1a2e), 0.85);
     outline(cr, 3);
   });
@@ -290,7 +290,7 @@ const assetgen::Registrar reg([] {
   add("stats_panel", 448, 64, 224, 32, 1, [](cairo_t* cr, int) { glass_box(cr, 4, 4, 440, 56, 18); });
   add("challenge_popup_shadow", 640, 112, 320, 56, 1, [](cairo_t* cr, int) {
     soft_shadow(cr, 30, 24, 580, 64, 32, 18, 0.55);
-    rrect(cr, 28, 22, 584, 68, 34);
+    rounded_rect(cr, 28, 22, 584, 68, 34);
     fill(cr, hex(0x0f1a2e), 0.55);
     cairo_new_path(cr);
   });
@@ -346,7 +346,7 @@ const assetgen::Registrar reg([] {
     cairo_fill(cr);
   });
   add("badge_new", 104, 52, 52, 26, 1, [](cairo_t* cr, int) {
-    rrect(cr, 4, 6, 96, 40, 12);
+    rounded_rect(cr, 4, 6, 96, 40, 12);
     fill_v(cr, 6, 46, hex(0xff7a5a), hex(0xd42b2b));
     outline(cr, 3);
     label(cr, "NEW", 52, 26, 24, 76, white, 2);
@@ -355,25 +355,25 @@ const assetgen::Registrar reg([] {
   // Paint shop: the frame over a colour swatch (its middle is clear) and over the preview car.
   add("swatch_frame", 112, 112, 56, 56, 1, [](cairo_t* cr, int) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    rrect(cr, 4, 4, 104, 104, 20);
-    rrect(cr, 14, 14, 84, 84, 12);
+    rounded_rect(cr, 4, 4, 104, 104, 20);
+    rounded_rect(cr, 14, 14, 84, 84, 12);
     fill_v(cr, 4, 108, hex(0xf5f7fa), hex(0xa9b3c2));
     outline(cr, 3);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    rrect(cr, 14, 14, 84, 84, 12);
+    rounded_rect(cr, 14, 14, 84, 84, 12);
     outline(cr, 2);
-    rrect(cr, 18, 18, 60, 20, 8);
+    rounded_rect(cr, 18, 18, 60, 20, 8);
     set(cr, white, 0.3);
     cairo_fill(cr);
   });
   add("preview_frame", 360, 200, 180, 100, 1, [](cairo_t* cr, int) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    rrect(cr, 4, 4, 352, 192, 26);
-    rrect(cr, 16, 16, 328, 168, 16);
+    rounded_rect(cr, 4, 4, 352, 192, 26);
+    rounded_rect(cr, 16, 16, 328, 168, 16);
     fill_v(cr, 4, 196, hex(0xf5f7fa), hex(0xa9b3c2));
     outline(cr, 3);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    rrect(cr, 16, 16, 328, 168, 16);
+    rounded_rect(cr, 16, 16, 328, 168, 16);
     outline(cr, 2);
   });
   // Power-up store: the category tabs in the categories' colours, joined to the content area
@@ -417,7 +417,7 @@ const assetgen::Registrar reg([] {
   // below, the name plate (plate frame 2) 144 below.
   add("switch_panel", 352, 208, 176, 104, 1, [](cairo_t* cr, int) {
     glass_box(cr, 4, 4, 344, 200, 26);
-    rrect(cr, 86, 60, 180, 100, 14);
+    rounded_rect(cr, 86, 60, 180, 100, 14);
     fill(cr, hex(0x0a1426), 0.7);
     outline(cr, 2.5);
     cairo_move_to(cr, 176, 72);

@@ -13,7 +13,7 @@ constexpr Rgb page_bottom = hex(0x163661);
 // The board outline; with `arrow` its left end is a point, like a sign showing the way back.
 void sign_path(cairo_t* cr, double x, double y, double w, double h, double r, bool arrow) {
   if (!arrow) {
-    rrect(cr, x, y, w, h, r);
+    rounded_rect(cr, x, y, w, h, r);
     return;
   }
   const double tip = h * 0.5;
@@ -46,7 +46,7 @@ void sign_board(cairo_t* cr, double w, double h, Rgb face, bool arrow, bool pres
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   if (!pressed) {
-    rrect(cr, x + bw * 0.12, y + 9, bw * 0.8, bh * 0.28, 8);
+    rounded_rect(cr, x + bw * 0.12, y + 9, bw * 0.8, bh * 0.28, 8);
     set(cr, white, 0.14);
     cairo_fill(cr);
   }
@@ -254,7 +254,7 @@ const assetgen::Registrar reg([] {
       [](cairo_t* cr, int) { sign_board(cr, 288, 96, sign_face, false, false); });
   // Behind a settings value: a dark rounded track between the two arrows.
   add("selector_bar", 256, 64, 128, 32, 1, [](cairo_t* cr, int) {
-    rrect(cr, 4, 6, 248, 52, 26);
+    rounded_rect(cr, 4, 6, 248, 52, 26);
     fill_v(cr, 6, 58, hex(0x0f2342), hex(0x1d3f6f), 0.85);
     outline(cr, 3);
   });

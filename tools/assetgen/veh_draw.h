@@ -1,6 +1,8 @@
 // Shared drawing kit of the vehicle and effect art: colours, outlines, glows, soft shadows.
 #pragma once
 
+#include "art_kit.h"
+
 #include <cairo.h>
 
 #include <cmath>
@@ -9,19 +11,8 @@
 
 namespace veh {
 
-constexpr double pi = 3.14159265358979323846;
-
-struct Rgb {
-  double r, g, b;
-};
-
-inline Rgb hex(uint32_t v) {
-  return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0};
-}
-
-inline const Rgb ink = hex(0x1f2430);
-
-inline void set(cairo_t* cr, Rgb c, double a = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
+// Colours, ink, rounded rectangles, circles and the seeded generator.
+using namespace art;
 inline void grey(cairo_t* cr, double v, double a = 1.0) { cairo_set_source_rgba(cr, v, v, v, a); }
 
 inline void stop(cairo_pattern_t* p, double at, Rgb c, double a = 1.0) {
@@ -44,16 +35,6 @@ inline void outline(cairo_t* cr, double width = 2.5, Rgb c = ink, double a = 1.0
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
-}
-
-inline void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  r = std::fmin(r, std::fmin(w, h) / 2);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
-  cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
-  cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
-  cairo_close_path(cr);
 }
 
 // Rounded rectangle given by its centre.
@@ -101,16 +82,5 @@ inline void soft_shadow(cairo_t* cr, const std::function<void(cairo_t*)>& path, 
   cairo_set_source_rgba(cr, 0.04, 0.05, 0.08, alpha);
   cairo_fill(cr);
 }
-
-// A fixed-seed generator, so noise is the same on every build.
-struct Lcg {
-  uint32_t s;
-  explicit Lcg(uint32_t seed) : s(seed * 2654435761u + 12345u) {}
-  double next() {
-    s = s * 1664525u + 1013904223u;
-    return (s >> 8) / 16777216.0;
-  }
-  double range(double a, double b) { return a + (b - a) * next(); }
-};
 
 }  // namespace veh
