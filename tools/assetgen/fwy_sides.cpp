@@ -151,7 +151,8 @@ void draw_snowfall(cairo_t* cr) {
 // 17: snow banks with pines; the strip sits at y -45 and y 575, its middle rows 45..145 show in
 // both places, and its lumpy edges face the road in both.
 void draw_snow_banks(cairo_t* cr) {
-  wrap(cr, W, [&] {
+  // The same lumps twice: first stroked wide for the blue rim, then filled white over it.
+  const auto bank = [&] {
     Lcg rng(17001);
     for (int i = 0; i < 24; ++i) {
       const double x = i * 42.67 + rng.range(0, 20);
@@ -159,18 +160,15 @@ void draw_snow_banks(cairo_t* cr) {
       circle(cr, x + 20, 146 + rng.range(-6, 4), rng.range(14, 22));
     }
     cairo_rectangle(cr, -20, 48, W + 40, 98);
+  };
+  wrap(cr, W, [&] {
+    bank();
     set(cr, hex(0xbccde3));
     cairo_set_line_width(cr, 6);
     cairo_stroke_preserve(cr);
   });
   wrap(cr, W, [&] {
-    Lcg rng(17001);
-    for (int i = 0; i < 24; ++i) {
-      const double x = i * 42.67 + rng.range(0, 20);
-      circle(cr, x, 48 + rng.range(-4, 6), rng.range(14, 22));
-      circle(cr, x + 20, 146 + rng.range(-6, 4), rng.range(14, 22));
-    }
-    cairo_rectangle(cr, -20, 48, W + 40, 98);
+    bank();
     set(cr, hex(0xf7fbff));
     cairo_fill(cr);
   });

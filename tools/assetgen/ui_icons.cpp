@@ -65,18 +65,18 @@ void small_icon(cairo_t* cr, int index, double cx, double cy, double s) {
       cairo_move_to(cr, -18, 26);
       cairo_line_to(cr, -18, -24);
       bar_stroke(cr, 5);
-      cairo_move_to(cr, -16, -24);
-      cairo_curve_to(cr, -4, -30, 8, -18, 22, -24);
-      cairo_line_to(cr, 22, 0);
-      cairo_curve_to(cr, 8, 6, -4, -6, -16, 0);
-      cairo_close_path(cr);
+      // The cloth, filled and then the clip its chequers are drawn in.
+      const auto cloth = [cr] {
+        cairo_move_to(cr, -16, -24);
+        cairo_curve_to(cr, -4, -30, 8, -18, 22, -24);
+        cairo_line_to(cr, 22, 0);
+        cairo_curve_to(cr, 8, 6, -4, -6, -16, 0);
+        cairo_close_path(cr);
+      };
+      cloth();
       ink_fill(cr, l);
       cairo_save(cr);
-      cairo_move_to(cr, -16, -24);
-      cairo_curve_to(cr, -4, -30, 8, -18, 22, -24);
-      cairo_line_to(cr, 22, 0);
-      cairo_curve_to(cr, 8, 6, -4, -6, -16, 0);
-      cairo_close_path(cr);
+      cloth();
       cairo_clip(cr);
       set(cr, ink);
       for (int j = 0; j < 3; ++j)
@@ -153,20 +153,15 @@ void small_icon(cairo_t* cr, int index, double cx, double cy, double s) {
       cairo_line_to(cr, -8, -10);
       cairo_close_path(cr);
       ink_fill(cr, l);
-      cairo_save(cr);
-      cairo_translate(cr, -17, 17);
-      cairo_scale(cr, 1.3, 1);
-      circle(cr, 0, 0, 7);
-      cairo_restore(cr);
-      ink_fill(cr, l);
-      cairo_new_path(cr);
-      cairo_save(cr);
-      cairo_translate(cr, 13, 11);
-      cairo_scale(cr, 1.3, 1);
-      circle(cr, 0, 0, 7);
-      cairo_restore(cr);
-      ink_fill(cr, l);
-      cairo_new_path(cr);
+      for (auto [hx, hy] : {std::pair{-17.0, 17.0}, {13.0, 11.0}}) {  // the heads, oval
+        cairo_save(cr);
+        cairo_translate(cr, hx, hy);
+        cairo_scale(cr, 1.3, 1);
+        circle(cr, 0, 0, 7);
+        cairo_restore(cr);
+        ink_fill(cr, l);
+        cairo_new_path(cr);
+      }
       break;
     }
     case 6: {  // settings: a gear
@@ -305,21 +300,20 @@ void small_icon(cairo_t* cr, int index, double cx, double cy, double s) {
       break;
     }
     case 16: {  // none: an empty slot with a slash, for no power-up held
+      // Ring and slash in light grey inside a dark edge.
+      const auto grey_stroke = [cr] {
+        set(cr, ink);
+        cairo_set_line_width(cr, 13);
+        cairo_stroke_preserve(cr);
+        set(cr, hex(0xd0d6e0));
+        cairo_set_line_width(cr, 7);
+        cairo_stroke(cr);
+      };
       circle(cr, 0, 0, 24);
-      set(cr, ink);
-      cairo_set_line_width(cr, 13);
-      cairo_stroke_preserve(cr);
-      set(cr, hex(0xd0d6e0));
-      cairo_set_line_width(cr, 7);
-      cairo_stroke(cr);
+      grey_stroke();
       cairo_move_to(cr, -16, 16);
       cairo_line_to(cr, 16, -16);
-      set(cr, ink);
-      cairo_set_line_width(cr, 13);
-      cairo_stroke_preserve(cr);
-      set(cr, hex(0xd0d6e0));
-      cairo_set_line_width(cr, 7);
-      cairo_stroke(cr);
+      grey_stroke();
       break;
     }
     default:

@@ -102,6 +102,20 @@ void stat_icon(cairo_t* cr, int f, double c, double s) {
   cairo_restore(cr);
 }
 
+// A light frame with a clear middle, 4 px inside the sheet's edge: the swatch or the preview car
+// drawn under it shows through the hole.
+void open_frame(cairo_t* cr, double w, double h, double border, double outer_r, double inner_r) {
+  const double in = 4 + border, in_w = w - 8 - 2 * border, in_h = h - 8 - 2 * border;
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  rounded_rect(cr, 4, 4, w - 8, h - 8, outer_r);
+  rounded_rect(cr, in, in, in_w, in_h, inner_r);
+  fill_v(cr, 4, h - 4, hex(0xf5f7fa), hex(0xa9b3c2));
+  outline(cr, 3);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  rounded_rect(cr, in, in, in_w, in_h, inner_r);
+  outline(cr, 2);
+}
+
 void lock_icon(cairo_t* cr) {
   cairo_move_to(cr, 18, 38);
   cairo_line_to(cr, 18, 26);
@@ -354,28 +368,12 @@ const assetgen::Registrar reg([] {
   add("lock_icon", 72, 84, 36, 48, 1, [](cairo_t* cr, int) { lock_icon(cr); });
   // Paint shop: the frame over a colour swatch (its middle is clear) and over the preview car.
   add("swatch_frame", 112, 112, 56, 56, 1, [](cairo_t* cr, int) {
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    rounded_rect(cr, 4, 4, 104, 104, 20);
-    rounded_rect(cr, 14, 14, 84, 84, 12);
-    fill_v(cr, 4, 108, hex(0xf5f7fa), hex(0xa9b3c2));
-    outline(cr, 3);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    rounded_rect(cr, 14, 14, 84, 84, 12);
-    outline(cr, 2);
+    open_frame(cr, 112, 112, 10, 20, 12);
     rounded_rect(cr, 18, 18, 60, 20, 8);
     set(cr, white, 0.3);
     cairo_fill(cr);
   });
-  add("preview_frame", 360, 200, 180, 100, 1, [](cairo_t* cr, int) {
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    rounded_rect(cr, 4, 4, 352, 192, 26);
-    rounded_rect(cr, 16, 16, 328, 168, 16);
-    fill_v(cr, 4, 196, hex(0xf5f7fa), hex(0xa9b3c2));
-    outline(cr, 3);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    rounded_rect(cr, 16, 16, 328, 168, 16);
-    outline(cr, 2);
-  });
+  add("preview_frame", 360, 200, 180, 100, 1, [](cairo_t* cr, int) { open_frame(cr, 360, 200, 12, 26, 16); });
   // Power-up store: the category tabs in the categories' colours, joined to the content area
   // on their right; the info box is stretched in width, origin at its top left.
   add("pwrup_tab", 96, 112, 52, 56, 3, [](cairo_t* cr, int f) {

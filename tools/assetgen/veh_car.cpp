@@ -277,10 +277,7 @@ void draw_cabin(cairo_t* cr, const CarLook& c) {
     cairo_new_path(cr);
     set(cr, hex(0x23252b));
     cairo_set_line_width(cr, 1.6);
-    for (double x = r.x0 + 10; x < r.x1 - 4; x += 12) {
-      cairo_move_to(cr, x, -r.hw);
-      cairo_line_to(cr, x, r.hw);
-    }
+    lines_across(cr, r.x0 + 10, r.x1 - 4, 12, -r.hw, r.hw);
     cairo_stroke(cr);
     cairo_restore(cr);
   } else if (c.roof == glass_roof) {
@@ -390,20 +387,14 @@ void draw_extras(cairo_t* cr, const CarLook& c) {
     outline(cr, 2);
     set(cr, hex(0x444852));
     cairo_set_line_width(cr, 2);
-    for (double y = -hw + 14; y < hw - 10; y += 10) {
-      cairo_move_to(cr, x0 + 4, y);
-      cairo_line_to(cr, x1 - 4, y);
-    }
+    lines_along(cr, -hw + 14, hw - 10, 10, x0 + 4, x1 - 4);
     cairo_stroke(cr);
   }
   if (has(c, cargo_box)) {
     const double x0 = -l2 + 1, x1 = c.box_f * l2;
     set(cr, ink, 0.25);
     cairo_set_line_width(cr, 1.5);
-    for (double x = x0 + 14; x < x1 - 6; x += 14) {
-      cairo_move_to(cr, x, -hw + 3);
-      cairo_line_to(cr, x, hw - 3);
-    }
+    lines_across(cr, x0 + 14, x1 - 6, 14, -hw + 3, hw - 3);
     cairo_stroke(cr);
     rrect_c(cr, (x0 + x1) / 2, 0, x1 - x0, 2 * hw + 2, 7);
     outline(cr, 2.4);

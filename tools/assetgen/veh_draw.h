@@ -42,6 +42,22 @@ inline void rrect_c(cairo_t* cr, double cx, double cy, double w, double h, doubl
   rounded_rect(cr, cx - w / 2, cy - h / 2, w, h, r);
 }
 
+// Evenly spaced straight lines added to the path, for planks, ribs and grilles: across the body
+// at x = from, from + step, ... while below `to`, each from y0 to y1; or along it at those y,
+// each from x0 to x1.
+inline void lines_across(cairo_t* cr, double from, double to, double step, double y0, double y1) {
+  for (double x = from; x < to; x += step) {
+    cairo_move_to(cr, x, y0);
+    cairo_line_to(cr, x, y1);
+  }
+}
+inline void lines_along(cairo_t* cr, double from, double to, double step, double x0, double x1) {
+  for (double y = from; y < to; y += step) {
+    cairo_move_to(cr, x0, y);
+    cairo_line_to(cr, x1, y);
+  }
+}
+
 inline void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);

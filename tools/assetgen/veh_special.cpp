@@ -150,10 +150,7 @@ void truck_frame(cairo_t* cr, const TruckLook& t, int frame) {
       cairo_clip(cr);
       set(cr, ink, 0.18);
       cairo_set_line_width(cr, 1.6);
-      for (double x = g.box_x0 + 20; x < g.box_x1 - 8; x += 20) {
-        cairo_move_to(cr, x, -g.hw);
-        cairo_line_to(cr, x, g.hw);
-      }
+      lines_across(cr, g.box_x0 + 20, g.box_x1 - 8, 20, -g.hw, g.hw);
       cairo_stroke(cr);
       set(cr, ink, 0.5);
       cairo_move_to(cr, g.box_x0 + 10, -g.hw);
@@ -303,10 +300,7 @@ void trailer_frame(cairo_t* cr, int frame) {
     outline(cr, 2.5);
     set(cr, hex(0x6d727b));
     cairo_set_line_width(cr, 2);
-    for (double y = -tr_hw + 8; y < tr_hw - 4; y += 10) {
-      cairo_move_to(cr, tr_x0 + 4, y);
-      cairo_line_to(cr, tr_x1 - 4, y);
-    }
+    lines_along(cr, -tr_hw + 8, tr_hw - 4, 10, tr_x0 + 4, tr_x1 - 4);
     cairo_stroke(cr);
     const double crates[][4] = {{-86, -20, 44, 40}, {-86, 22, 44, 36}, {-38, 0, 40, 82}};
     for (auto& c : crates) {
@@ -561,10 +555,7 @@ void service_truck_body(cairo_t* cr, int type) {
       set(cr, chrome_c);
       cairo_set_line_width(cr, 2.5);
       cairo_stroke(cr);
-      for (double x = x0 + 16; x < x1 + 36; x += 10) {
-        cairo_move_to(cr, x, -16);
-        cairo_line_to(cr, x, 16);
-      }
+      lines_across(cr, x0 + 16, x1 + 36, 10, -16, 16);
       cairo_set_line_width(cr, 2);
       cairo_stroke(cr);
       cairo_arc(cr, x0 + 30, -st_hw + 20, 11, 0, 2 * pi);
@@ -614,10 +605,7 @@ void service_truck_body(cairo_t* cr, int type) {
       body_box(cr, x0, x1 + 4, st_hw, hex(0x3d9a55), 10);
       set(cr, ink, 0.28);
       cairo_set_line_width(cr, 2);
-      for (double x = x0 + 30; x < x1 - 4; x += 14) {
-        cairo_move_to(cr, x, -st_hw + 4);
-        cairo_line_to(cr, x, st_hw - 4);
-      }
+      lines_across(cr, x0 + 30, x1 - 4, 14, -st_hw + 4, st_hw - 4);
       cairo_stroke(cr);
       body_box(cr, x0, x0 + 26, st_hw - 2, hex(0x2f7a43), 8);
       cab_light_bar(cr, 54, 18, lens_orange);
