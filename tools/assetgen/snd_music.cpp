@@ -266,6 +266,18 @@ Samples keys_note(double hz, double gate, int sr) {
   return out;
 }
 
+// Both tracks end alike: the reverb of their send bus mixed in, the rumble under 30 Hz taken out
+// (round the loop's seam, so the loop stays seamless), and the level set for a loop.
+Samples finish_track(Samples mix, const Samples& send, double room, double damping, float wet_gain, double loudness,
+                     int sr) {
+  const Samples wet = reverb(send, room, damping, true, sr);
+  for (size_t i = 0; i < mix.size(); ++i) mix[i] += wet_gain * wet[i];
+  Svf rumble;
+  rumble.set(30, 0.7, sr);
+  filter_circular(mix, [&](double x) { return rumble.high(x); });
+  return finish_loop(std::move(mix), sr, loudness);
+}
+
 // ---- The run track --------------------------------------------------------------------------
 
 struct Chord {
@@ -414,12 +426,7 @@ Samples run_music(int sr) {
     mix[i] = static_cast<float>(std::tanh(0.9 * song.drums[i]) + song.bass[i] + song.keys[i] + song.lead[i] + song.pad[i]);
     send[i] = static_cast<float>(0.15 * song.drums[i] + 0.5 * song.keys[i] + 0.5 * song.lead[i] + 0.6 * song.pad[i]);
   }
-  const Samples wet = reverb(send, 0.78, 0.35, true, sr);
-  for (size_t i = 0; i < song.n; ++i) mix[i] += 0.3f * wet[i];
-  Svf rumble;
-  rumble.set(30, 0.7, sr);
-  filter_circular(mix, [&](double x) { return rumble.high(x); });
-  return finish_loop(std::move(mix), sr, -13.0);
+  return finish_track(std::move(mix), send, 0.78, 0.35, 0.3f, -13.0, sr);
 }
 
 // ---- The menu track ------------------------------------------------------------------------
@@ -504,12 +511,7 @@ Samples menu_music(int sr) {
     mix[i] = static_cast<float>(song.drums[i] + song.bass[i] + song.keys[i] + song.lead[i] + song.pad[i]);
     send[i] = static_cast<float>(0.3 * song.drums[i] + 0.6 * song.keys[i] + 0.7 * song.lead[i] + 0.7 * song.pad[i]);
   }
-  const Samples wet = reverb(send, 0.85, 0.4, true, sr);
-  for (size_t i = 0; i < song.n; ++i) mix[i] += 0.4f * wet[i];
-  Svf rumble;
-  rumble.set(30, 0.7, sr);
-  filter_circular(mix, [&](double x) { return rumble.high(x); });
-  return finish_loop(std::move(mix), sr, -14.0);
+  return finish_track(std::move(mix), send, 0.85, 0.4, 0.4f, -14.0, sr);
 }
 
 assetgen::Registrar reg([] {
