@@ -5,7 +5,7 @@
 #include "../bench_options.h"
 #include "app/session.h"
 #include "engine/kinds.h"
-#include "run/puddle.h"
+#include "run/env_oilpuddle.h"
 #include "run/button_pwrup.h"
 #include "run/autopilot.h"
 #include "run/car_father.h"

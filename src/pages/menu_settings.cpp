@@ -4,7 +4,8 @@
 #include "engine/world.h"
 #include "state/game.h"
 #include "text/strings.h"
-#include "widgets/button_med.h"
+#include "widgets/button_med_back.h"
+#include "widgets/button_med_controls.h"
 #include "pages/ui_scrollbar_text_h.h"
 
 #include <string>

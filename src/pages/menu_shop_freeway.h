@@ -1,6 +1,9 @@
 // The freeway shop: the fifteen freeways as cards, a few per screen page, with arrows to leaf
 // through them. A freeway is free from its rank on and can be unlocked for tokens before that;
 // a tap on a card's picture opens a full-screen preview with cars driving past.
+//
+// States: as every shop page (sliding in, settled, sliding out); `page` of `pages` the cards shown;
+// a preview open over it keeps it suspended.
 #pragma once
 
 #include "pages/shop_page.h"
@@ -68,37 +71,6 @@ class menu_shop_freeway : public shop_page, public touch_focus {
 
  private:
   void buy(int position);
-};
-
-// The full-screen preview of one freeway, with the parade driving over it.
-class menu_shop_freeway_prev : public engine::Instance, public focusable {
-  VELQUORA_KIND(menu_shop_freeway_prev)
- public:
-  enum timer_id { parade = 0 };
-
-  int bg = 0;
-  std::string string_bg;
-  std::string string_back;
-
-  void on_create() override;
-  void on_timer(int n) override;
-  void on_touch_released(const engine::Touch& t) override;
-  void on_key_released(engine::Key k) override;
-  bool focus_target(int, focus_box& box) const override {
-    if (closed_) return false;
-    box = box_around(x, y, 104, 40);
-    return true;
-  }
-  void focus_press(int) override { close(); }
-  void on_draw(engine::Canvas& c) override;
-  void fields(engine::Fields& f) override;
-  bool call_handler(const std::string& name) override;
-
-  void close();
-
- private:
-  std::vector<engine::Handle<engine::Instance>> held_;
-  bool closed_ = false;
 };
 
 }  // namespace game

@@ -1,6 +1,9 @@
 // The power-up store: three categories of power-ups, a description of the one tapped last, and
 // the purchase of one power-up that waits in the first slot of the next run. Only one bought
 // power-up is held at a time.
+//
+// States: as every shop page (sliding in, settled, sliding out); `page` the category shown,
+// `selected_pwrup` 0 until an item is tapped.
 #pragma once
 
 #include "pages/shop_page.h"
@@ -24,28 +27,6 @@ const store_item* find_store_item(int id);
 
 // Buys power-up `id` for the next run, or opens the not-enough-tokens box.
 void buy_pwrup(engine::World& world, int id, int price);
-
-class menu_shop_pwrups;
-
-class button_buy_pwrup : public ui_widget {
-  VELQUORA_KIND(button_buy_pwrup)
- public:
-  int pwr = 0;
-  int type = 0;
-  std::string text;
-  engine::Handle<menu_shop_pwrups> homepage_id;
-  int created = 0;
-
-  void on_create() override;
-  void on_step() override;
-  void on_draw(engine::Canvas& c) override;
-  void press() override;
-  void fields(engine::Fields& f) override;
-  bool call_handler(const std::string& name) override;
-
-  // This power-up becomes the page's selection.
-  void select();
-};
 
 class menu_shop_pwrups : public shop_page, public touch_focus {
   VELQUORA_KIND(menu_shop_pwrups)

@@ -4,7 +4,8 @@
 #pragma once
 
 #include "engine/handle.h"
-#include "widgets/button_med.h"
+#include "widgets/button_med_back.h"
+#include "widgets/button_med_buy_tokens.h"
 #include "widgets/menu_father.h"
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "run/autopilot.h"
 
 #include "engine/kinds.h"
+#include "run/env_oilpuddle.h"
 #include "run/puddle.h"
 #include "run/button_pwrup.h"
 #include "run/pwup.h"

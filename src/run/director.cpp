@@ -4,7 +4,7 @@
 #include "freeways/backgrounds.h"
 #include "run/scenery.h"
 #include "run/powerups.h"
-#include "run/pause.h"
+#include "run/button_pause.h"
 #include "widgets/back_stack.h"
 #include "run/player_car.h"
 #include "run/traffic_spawn.h"

@@ -3,12 +3,13 @@
 #include "engine/kinds.h"
 #include "freeways/backgrounds.h"
 #include "freeways/env_father.h"
-#include "run/puddle.h"
+#include "run/env_oilpuddle.h"
 #include "run/powerups.h"
-#include "run/pause.h"
+#include "run/button_pause.h"
 #include "state/car_catalogue.h"
 #include "run/car_father.h"
 #include "run/director.h"
+#include "run/skid.h"
 #include "state/audio.h"
 #include "state/game.h"
 #include "state/run_frame.h"
@@ -739,23 +740,5 @@ void player_car::fields(engine::Fields& f) {
 }
 
 VELQUORA_REGISTER_KIND(player_car)
-
-void skid::on_create() {
-  sprite = world().assets().sprite("skid");
-  set_hspeed(-state(*this).speed);
-  depth = 500;
-}
-
-void skid::on_step() {
-  if (x < -length) remove();
-}
-
-void skid::on_draw(engine::Canvas& c) {
-  if (sprite) c.sprite(*sprite, 0, x, y, length, 1, image_angle, engine::c_white, image_alpha);
-}
-
-void skid::fields(engine::Fields& f) { f("length", length); }
-
-VELQUORA_REGISTER_KIND(skid)
 
 }  // namespace game

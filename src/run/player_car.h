@@ -149,16 +149,4 @@ class player_car : public engine::Instance {
   int skids_[4] = {-1, -1, -1, -1};  // the last segment laid at each wheel
 };
 
-// A tyre mark left on the road. It moves with the road at the speed it was laid at.
-class skid : public engine::Instance {
-  VELQUORA_KIND(skid)
- public:
-  double length = 1;  // x scale of the mark
-  void on_create() override;
-  void on_step() override;
-  void on_draw(engine::Canvas& c) override;
-  void on_scene_end() override { remove(); }
-  void fields(engine::Fields& f) override;
-};
-
 }  // namespace game

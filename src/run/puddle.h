@@ -19,26 +19,4 @@ class puddle : public env_father {
   virtual void act_on(player_car& car) = 0;
 };
 
-// Spins the car a full turn.
-class env_oilpuddle : public puddle {
-  VELQUORA_KIND(env_oilpuddle)
- public:
-  void on_create() override;
-
- protected:
-  // Slow-downs and the revival set the oil's speed themselves.
-  bool resyncs() const override { return false; }
-  void act_on(player_car& car) override;
-};
-
-// Slides the car sideways.
-class env_waterpuddle : public puddle {
-  VELQUORA_KIND(env_waterpuddle)
- public:
-  void on_create() override;
-
- protected:
-  void act_on(player_car& car) override;
-};
-
 }  // namespace game

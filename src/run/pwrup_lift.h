@@ -41,20 +41,4 @@ class pwrup_lift : public engine::Instance {
   int smoke_type_ = -1;
 };
 
-class pwrup_jump : public pwrup_lift {
-  VELQUORA_KIND(pwrup_jump)
- public:
-  void on_create() override;
-  void on_timer(int n) override;
-};
-
-class pwrup_hover : public pwrup_lift {
-  VELQUORA_KIND(pwrup_hover)
- public:
-  double seconds = 1;  // counts half seconds from 1
-  void on_create() override;
-  void on_timer(int n) override;
-  void fields(engine::Fields& f) override;
-};
-
 }  // namespace game

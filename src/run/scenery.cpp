@@ -17,7 +17,8 @@
 #include "freeways/env_toy_finishline.h"
 #include "freeways/env_toy_sides.h"
 #include "freeways/env_toy_tracks.h"
-#include "run/puddle.h"
+#include "run/env_oilpuddle.h"
+#include "run/env_waterpuddle.h"
 #include "run/director.h"
 #include "state/game.h"
 

@@ -4,7 +4,7 @@
 #include "engine/world.h"
 #include "state/game.h"
 #include "widgets/back_stack.h"
-#include "widgets/button_med.h"
+#include "widgets/button_med_back.h"
 #include "widgets/navigation.h"
 #include "widgets/page_ids.h"
 #include "widgets/ui_draw.h"

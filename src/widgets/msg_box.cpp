@@ -6,7 +6,8 @@
 #include "state/game.h"
 #include "text/strings.h"
 #include "widgets/back_stack.h"
-#include "widgets/button_med.h"
+#include "widgets/button_med_back.h"
+#include "widgets/button_med_buy_tokens.h"
 #include "widgets/menu_father.h"
 #include "widgets/navigation.h"
 #include "widgets/page_ids.h"
@@ -21,28 +22,12 @@ namespace game {
 
 namespace {
 
-constexpr double box_depth = -100000;
-constexpr double button_width = 256, button_height = 88;
 constexpr int c_board = rgb(34, 132, 70);
 constexpr int c_board_light = rgb(60, 170, 96);
 constexpr int c_rim = rgb(236, 236, 226);
 
-// The shop pages a box can be asked from, and the refresh each one gets after it.
+// The shop pages a box can be asked from.
 constexpr int shop_pages[] = {page_shop_car, page_shop_color, page_shop_pwrups, page_shop_freeway};
-
-int refreshed_page(int action) {
-  switch (action) {
-    case msg_button::buy_car: return page_shop_car;
-    case msg_button::buy_color: return page_shop_color;
-    case msg_button::buy_pwrup: return page_shop_pwrups;
-    case msg_button::buy_bg: return page_shop_freeway;
-    default: return 0;
-  }
-}
-
-void enable_all_buttons(engine::World& w, bool enabled) {
-  for (auto* b : w.all<msg_button>()) b->disabled = enabled ? 0 : 1;
-}
 
 }  // namespace
 
@@ -51,7 +36,7 @@ void msg_box::on_create() {
   const double H = w.view_height();
   vquality = state(w).vquality;
   font = 4;
-  depth = box_depth;
+  depth = msg_box_depth;
   layout();
   const int slide = engine::seconds(0.25);
   if (animated()) {
@@ -337,118 +322,7 @@ bool msg_box::call_handler(const std::string& name) {
   return true;
 }
 
-void msg_button::on_create() {
-  depth = box_depth - 1;
-  hit_width = button_width;
-  hit_height = button_height;
-  sprite = world().assets().sprite("msg_button");
-}
-
-void msg_button::press() {
-  if (disabled) return;
-  auto& w = world();
-  auto& s = state(w);
-  play_ui_sound(w, type > 0 ? sound_press : sound_back);
-  msg_box* box = creator_id.get();
-  switch (type) {
-    case close:
-      if (box) box->close_box();
-      break;
-    case quit:
-      w.services().quit();
-      break;
-    case get_tokens:
-      if (auto* page = dynamic_cast<engine::Instance*>(find_page(w, s.current_page))) page->resume();
-      if (box) {
-        if (box->animated()) {
-          box->close_box();
-          box->set_timer(msg_box::open_tokens, engine::seconds(0.25));
-        } else {
-          box->set_timer(msg_box::open_tokens, 1);
-        }
-      }
-      break;
-    case drive_owned_car: {
-      s.selected_car = car;
-      for (size_t k = 0; k < s.cars_owned.size() && k < s.cars_color.size(); ++k)
-        if (s.cars_owned[k] == car) {
-          s.selected_color = s.cars_color[k];
-          break;
-        }
-      save_game_value(w, "active_car", de_crypt_string(g, true, w.random()));
-      if (box) box->close_box();
-      break;
-    }
-    case buy_car:
-      if (box) box->close_box();
-      if (answer) answer(*this);
-      break;
-    case buy_color:
-      if (box) box->close_box();
-      if (answer) answer(*this);
-      break;
-    case buy_pwrup:
-      if (box) box->close_box();
-      if (answer) answer(*this);
-      break;
-    case rate_game:
-      if (box) box->close_box();
-      w.services().open_url(game_site);
-      break;
-    case buy_bg:
-      if (box) box->close_box();
-      if (answer) answer(*this);
-      break;
-    default:
-      break;
-  }
-  // A box answers one press only.
-  enable_all_buttons(w, false);
-}
-
-void msg_button::on_key_released(engine::Key k) {
-  if (k == engine::Key::back && type == close && !disabled) press();
-}
-
-void msg_button::on_timer(int n) {
-  if (n == destroy_later) remove();
-}
-
-void msg_button::on_remove() {
-  if (world().scene_ending()) return;
-  if (const int id = refreshed_page(type))
-    if (auto* page = find_page(world(), id)) page->refresh();
-}
-
-void msg_button::on_draw(engine::Canvas& c) {
-  if (sprite) draw_self(c);
-  else draw_plate(c, x, y, button_width, button_height, rgb(208, 64, 52), image_alpha);
-  c.text(text, x, y, ui_text(48));
-}
-
-void msg_button::fields(engine::Fields& f) {
-  ui_widget::fields(f);
-  f("type", type);
-  f("text", text);
-  engine::visit(f, "creator_id", creator_id);
-  f("car", car);
-  f("g", g);
-  f("price", price);
-  f("car_color", car_color);
-  f("selected_color_price", selected_color_price);
-  f("selected_pwrup", selected_pwrup);
-  f("selected_price", selected_price);
-  f("selected_bg", selected_bg);
-}
-
-bool msg_button::call_handler(const std::string& name) {
-  if (name != "press") return false;
-  press();
-  return true;
-}
-
 VELQUORA_REGISTER_KIND(msg_box)
-VELQUORA_REGISTER_KIND(msg_button)
 
 void open_question(engine::World& world, const std::string& text, msg_button::action_id yes,
                    const std::function<void(msg_box&)>& details) {

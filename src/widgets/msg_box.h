@@ -9,14 +9,13 @@
 #pragma once
 
 #include "engine/handle.h"
+#include "widgets/msg_button.h"
 #include "widgets/ui_widget.h"
 
 #include <functional>
 #include <string>
 
 namespace game {
-
-class msg_button;
 
 class msg_box : public engine::Instance {
   VELQUORA_KIND(msg_box)
@@ -74,48 +73,6 @@ class msg_box : public engine::Instance {
   bool draw_board_art(engine::World& w, engine::Canvas& c, double l, double t) const;
   // Everything but the box, its buttons and the achievement pop-ups.
   void suspend_beneath();
-};
-
-class msg_button : public ui_widget {
-  VELQUORA_KIND(msg_button)
- public:
-  enum timer_id { destroy_later = 0 };
-  enum action_id : int {
-    close = 0,
-    quit = 1,
-    get_tokens = 2,
-    drive_owned_car = 3,
-    buy_car = 4,
-    buy_color = 5,
-    buy_pwrup = 6,
-    rate_game = 7,
-    buy_bg = 8,
-  };
-
-  int type = 0;
-  std::string text;
-  engine::Handle<msg_box> creator_id;
-  // The payload of its action, copied from the box.
-  std::string car;
-  int g = 0;
-  int price = 0;
-  int car_color = 0;
-  int selected_color_price = 0;
-  int selected_pwrup = 0;
-  int selected_price = 0;
-  int selected_bg = 0;
-  std::function<void(msg_button&)> answer;
-
-  void on_create() override;
-  void on_remove() override;
-  void on_timer(int n) override;
-  void on_key_released(engine::Key k) override;
-  void on_draw(engine::Canvas& c) override;
-  void press() override;
-  void fields(engine::Fields& f) override;
-  bool call_handler(const std::string& name) override;
-  // NO (or a notice's only button) is the safe answer the ring starts on.
-  int focus_priority(int) const override { return type == close ? 2 : 1; }
 };
 
 // The usual question: `text`, YES doing `yes` and NO closing it. `details` sets what YES needs

@@ -3,7 +3,7 @@
 #include "pages/intro_pages.h"
 #include "run/autopilot.h"
 #include "run/director.h"
-#include "run/pause.h"
+#include "run/button_pause.h"
 #include "run/player_car.h"
 #include "state/game.h"
 #include "support/harness.h"

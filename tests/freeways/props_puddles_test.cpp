@@ -1,6 +1,7 @@
 #include "../run/traffic_fixture.h"
 
-#include "run/puddle.h"
+#include "run/env_oilpuddle.h"
+#include "run/env_waterpuddle.h"
 #include "run/scenery.h"
 #include "state/run_frame.h"
 

@@ -5,7 +5,7 @@
 #include "widgets/button.h"
 #include "pages/menu_credits.h"
 #include "pages/menu_guide.h"
-#include "pages/menu_hub_pages.h"
+#include "pages/menu_main.h"
 #include "widgets/navigation.h"
 #include "widgets/page_ids.h"
 

@@ -3,7 +3,9 @@
 #include "text/strings.h"
 #include "widgets/button.h"
 #include "widgets/button_mini.h"
-#include "pages/menu_hub_pages.h"
+#include "pages/menu_main.h"
+#include "pages/menu_shop.h"
+#include "pages/menu_extras.h"
 #include "widgets/page_ids.h"
 
 namespace front_test {

@@ -2,7 +2,8 @@
 // cannot with the finger on the side the skid is safe on.
 #include "traffic_fixture.h"
 
-#include "run/puddle.h"
+#include "run/env_oilpuddle.h"
+#include "run/env_waterpuddle.h"
 #include "run/autopilot.h"
 #include "run/other_cars.h"
 

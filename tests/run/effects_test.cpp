@@ -1,7 +1,14 @@
 // The effect objects in a running scene.
-#include "run/pwrup_fields.h"
-#include "run/pwrup_flyers.h"
-#include "run/pwrup_lift.h"
+#include "run/pwrup_ring.h"
+#include "run/pwrup_shield_1.h"
+#include "run/pwrup_slow_1.h"
+#include "run/pwrup_slow_5.h"
+#include "run/pwrup_drunk.h"
+#include "run/pwrup_change_car.h"
+#include "run/pwrup_jet.h"
+#include "run/pwrup_rocket.h"
+#include "run/pwrup_jump.h"
+#include "run/pwrup_hover.h"
 #include "run/car_trailer.h"
 #include "run/powerup_fixture.h"
 

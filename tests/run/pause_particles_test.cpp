@@ -3,7 +3,7 @@
 // the touch feedback on the pause menu still fades.
 #include "progression/progression_fixture.h"
 #include "engine/particles.h"
-#include "run/pause.h"
+#include "run/button_pause.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "freeways/backgrounds.h"
 #include "pages/menu_gameover.h"
 #include "shops/save_life.h"
-#include "run/pause.h"
+#include "run/button_pause.h"
 #include "state/run_frame.h"
 
 #include <cmath>

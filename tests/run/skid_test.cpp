@@ -1,5 +1,6 @@
 #include "run_fixture.h"
 
+#include "run/skid.h"
 #include "state/run_frame.h"
 
 #include <cmath>

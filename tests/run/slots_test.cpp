@@ -1,6 +1,6 @@
 // Slots and pickups in a running scene: taps, drags, the preset power-up, collection.
-#include "run/pwrup_fields.h"
-#include "run/pwrup_flyers.h"
+#include "run/pwrup_use_effect.h"
+#include "run/pwrup_rocket.h"
 #include "run/powerup_fixture.h"
 
 #include <algorithm>

@@ -5,6 +5,8 @@
 #include "pages/menu_gameover.h"
 #include "pages/menu_shop_car.h"
 #include "pages/menu_shop_game.h"
+#include "pages/button_social.h"
+#include "pages/menu_shop_tokens.h"
 #include "widgets/button.h"
 #include "widgets/button_mini.h"
 #include "widgets/navigation.h"

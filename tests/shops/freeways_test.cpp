@@ -6,6 +6,7 @@
 #include "persistence/save_data.h"
 #include "run/mainmenu_cars.h"
 #include "pages/menu_shop_freeway.h"
+#include "pages/menu_shop_freeway_prev.h"
 #include "widgets/navigation.h"
 #include "widgets/page_ids.h"
 

@@ -4,6 +4,7 @@
 #include "progression/achievements.h"
 #include "pages/menu_shop_color.h"
 #include "pages/menu_shop_pwrups.h"
+#include "pages/button_buy_pwrup.h"
 #include "widgets/page_ids.h"
 #include "widgets/ui_draw.h"
 

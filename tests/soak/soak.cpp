@@ -6,7 +6,7 @@
 #include "platform/ini_storage.h"
 #include "run/button_pwrup.h"
 #include "run/director.h"
-#include "run/pause.h"
+#include "run/menu_pause.h"
 #include "run/player_car.h"
 #include "state/game.h"
 #include "support/harness.h"

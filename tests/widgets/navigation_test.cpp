@@ -3,7 +3,7 @@
 
 #include "text/strings.h"
 #include "widgets/button.h"
-#include "widgets/button_med.h"
+#include "widgets/button_med_back.h"
 #include "widgets/msg_box.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
-// Pausing a run and leaving it. The pause button freezes the run by suspending every object
-// but itself and the pause menu it creates; the back key and the program going to the
-// background press it too. The curtain closes the screen after PLAY AGAIN and restarts the run.
+// The pause button of a run. It freezes the run by suspending every object but itself and the
+// pause menu it creates; the back key and the program going to the background press it too.
 //
 // button_pause: disabled (drive-in) -> running <-> paused -> disabled (final crash) -> faded out.
 // Pausing at quality 2 and above first waits one frame for the snapshot (timer 1).
@@ -13,8 +12,6 @@
 #include <vector>
 
 namespace game {
-
-class menu_pause;
 
 class button_pause : public ui_widget {
   VELQUORA_KIND(button_pause)
@@ -62,40 +59,6 @@ class button_pause : public ui_widget {
   void draw_button(engine::Canvas& c);
   std::vector<int> frozen_systems_;
   std::vector<std::pair<int, double>> hidden_systems_;  // (system, depth it had)
-};
-
-// The six controls over the paused road.
-class menu_pause : public engine::Instance {
-  VELQUORA_KIND(menu_pause)
- public:
-  std::vector<engine::Handle<engine::Instance>> controls;
-
-  void on_create() override;
-  void on_remove() override;
-  void on_view_resize() override { place_controls(); }
-  void on_draw(engine::Canvas& c) override;
-  void fields(engine::Fields& f) override;
-
- private:
-  void place_controls();
-};
-
-// The black curtain of PLAY AGAIN: closes, clears the road, opens, restarts the run.
-class close_to_black : public engine::Instance {
-  VELQUORA_KIND(close_to_black)
- public:
-  double fade_y = 2;
-  double half_screen_y = 360;
-  int close = 1;
-  int open = 0;
-
-  void on_create() override;
-  void on_step() override;
-  // In the end-of-frame overlay: the freeway's front layers and the effects drawn above the
-  // instances must not show through a closed curtain.
-  void on_draw(engine::Canvas&) override {}
-  void on_draw_end(engine::Canvas& c) override;
-  void fields(engine::Fields& f) override;
 };
 
 }  // namespace game

@@ -1,8 +1,9 @@
-// The four hubs of the main menu: columns of sign buttons that rise from below the view, stop
-// near the top and sink away again when the hub is left. They are not full-screen pages: the
-// screen behind them stays live.
+// The parent of the four hubs of the main menu: columns of sign buttons that rise from below the
+// view, stop near the top and sink away again when the hub is left. They are not full-screen
+// pages: the screen behind them stays live.
 //
-// Timers: 11 rising until the first button reaches its place, 10 sinking until it is gone.
+// States: rising (timer 11, until the first button reaches its place), arrived, sinking (timer
+// 10, after slide_out, until it is gone).
 #pragma once
 
 #include "engine/handle.h"
@@ -50,32 +51,6 @@ class menu_hub : public engine::Instance, public menu_page {
   int next_row_ = 0;
   bool arrived_ = false;
   bool leaving_ = false;
-};
-
-class menu_main : public menu_hub {
-  VELQUORA_KIND(menu_main)
- protected:
-  void build() override;
-};
-
-class menu_play : public menu_hub {
-  VELQUORA_KIND(menu_play)
- protected:
-  void build() override;
-};
-
-class menu_shop : public menu_hub {
-  VELQUORA_KIND(menu_shop)
- protected:
-  void build() override;
-  bool disables_when_leaving() const override { return true; }
-};
-
-class menu_extras : public menu_hub {
-  VELQUORA_KIND(menu_extras)
- protected:
-  void build() override;
-  bool disables_when_leaving() const override { return true; }
 };
 
 }  // namespace game

@@ -1,8 +1,6 @@
-#include "pages/menu_hub_pages.h"
+#include "pages/menu_hub.h"
 
-#include "engine/kinds.h"
 #include "engine/world.h"
-#include "state/game.h"
 #include "text/strings.h"
 #include "widgets/button.h"
 #include "widgets/button_mini.h"
@@ -130,52 +128,5 @@ bool menu_hub::call_handler(const std::string& name) {
   slide_out();
   return true;
 }
-
-void menu_main::build() {
-  const auto& s = state(*this);
-  const bool play_hub_offered = s.max_rank > 0 || !s.bbgs.empty();
-  add_button(10, play_hub_offered ? button::play_hub : button::start_run);
-  if (s.cars_owned.size() > 1) add_button(12, button::garage);
-  else add_button(11, button::help);
-  add_button(13, button::shops);
-  add_button(14, button::more);
-  add_mini(button_mini::achievements, -192, false);
-  add_mini(button_mini::settings, -64, false);
-  add_mini(button_mini::sound_effects, 64, s.soundfx == 0);
-  add_mini(button_mini::music_switch, 192, s.music == 0);
-}
-
-void menu_play::build() {
-  add_button(10, button::start_run);
-  add_button(39, button::go_back_action, true);
-  // The freeway switcher belongs to the freeways; the hub only carries it.
-  auto& w = world();
-  if (auto* sw = w.create_kind("ui_switch_map", pos_left_sign, w.view_height() + 296)) {
-    sw->x = pos_left_sign;
-    sw->y = w.view_height() + 296;
-    add_widget(*sw);
-  }
-}
-
-void menu_shop::build() {
-  add_button(39, button::go_back_action, true);
-  add_button(15, button::car_dealership);
-  add_button(16, button::paint_shop);
-  add_button(17, button::powerup_store);
-  add_button(83, button::freeways);
-}
-
-void menu_extras::build() {
-  add_button(39, button::go_back_action, true);
-  add_button(24, button::challenges);
-  if (state(*this).cars_owned.size() > 1) add_button(11, button::help);
-  add_button(22, button::news);
-  add_button(23, button::credits);
-}
-
-VELQUORA_REGISTER_KIND(menu_main)
-VELQUORA_REGISTER_KIND(menu_play)
-VELQUORA_REGISTER_KIND(menu_shop)
-VELQUORA_REGISTER_KIND(menu_extras)
 
 }  // namespace game

@@ -1,10 +1,11 @@
-#include "run/pause.h"
+#include "run/button_pause.h"
 
 #include "engine/kinds.h"
 #include "engine/world.h"
 #include "freeways/backgrounds.h"
 #include "run/director.h"
 #include "run/car_father.h"
+#include "run/menu_pause.h"
 #include "run/player_car.h"
 #include "state/audio.h"
 #include "state/game.h"
@@ -294,124 +295,6 @@ bool button_pause::call_handler(const std::string& name) {
   return true;
 }
 
-void menu_pause::on_create() {
-  auto& w = world();
-  auto& s = state(w);
-  const double H = w.view_height();
-  depth = 10;
-  auto add = [&](engine::Instance& i) {
-    i.depth = -10;
-    if (auto* widget = dynamic_cast<ui_widget*>(&i)) widget->disabled = 0;
-    controls.emplace_back(&i);
-  };
-  auto& resume = w.create<button>(0, H / 2 - 100);
-  resume.text = strings(w, 46);
-  resume.action = button::resume_game;
-  resume.image_index = 1;
-  add(resume);
-  auto& help = w.create<button>(0, H / 2);
-  help.text = strings(w, 11);
-  help.action = button::help;
-  add(help);
-  const int types[4] = {button_mini::home, button_mini::challenges, button_mini::sound_effects,
-                        button_mini::music_switch};
-  for (int k = 0; k < 4; ++k) {
-    auto& m = w.create<button_mini>(0, H / 2 + 100);
-    m.type = types[k];
-    if (m.type == button_mini::sound_effects) m.show_disabled = s.soundfx == 0;
-    if (m.type == button_mini::music_switch) m.show_disabled = s.music == 0;
-    add(m);
-  }
-  place_controls();
-  for (auto* b : w.all_of_kind("back_stack")) b->resume();
-  bgs_ultra(w, 0);
-}
-
-// Two signs over four small buttons, centred on the view whatever its width.
-void menu_pause::place_controls() {
-  const double W = world().view_width();
-  for (size_t k = 0; k < controls.size(); ++k)
-    if (auto* i = controls[k].get()) i->x = k < 2 ? W / 2 : W / 2 - 192 + 128.0 * static_cast<double>(k - 2);
-}
-
-void menu_pause::on_remove() {
-  auto& w = world();
-  for (auto& h : controls)
-    if (auto* i = h.get()) i->remove();
-  controls.clear();
-  if (w.scene_ending()) return;
-  for (auto* b : w.all_of_kind("back_stack")) b->suspend();
-  run_layers(w);
-}
-
-void menu_pause::on_draw(engine::Canvas& c) {
-  const double W = world().view_width(), H = world().view_height();
-  const engine::Sprite* post = world().assets().sprite("hud_post");
-  for (double px : {W / 2 - 160, W / 2 + 160}) {
-    if (post) c.sprite(*post, 0, px, 0.7 * H, 1, 20);
-    else draw_post(c, px, H, H);
-  }
-}
-
-void menu_pause::fields(engine::Fields& f) {
-  if (f.reading()) {
-    auto& ids = f.out()["controls"] = nlohmann::ordered_json::array();
-    for (auto& h : controls) ids.push_back(h.get() ? h.id() : -1);
-  }
-}
-
-void close_to_black::on_create() {
-  auto& w = world();
-  set_disabled(w, {"button", "button_mini"}, true);
-  half_screen_y = w.view_height() / 2.0;
-  fade_y = 2;
-  close = 1;
-  open = 0;
-  depth = -1000000;
-}
-
-void close_to_black::on_step() {
-  auto& w = world();
-  auto& s = state(w);
-  if (close) {
-    if (fade_y * 1.2 >= half_screen_y) {
-      fade_y = half_screen_y;
-      for (const char* kind : {"menu_gameover", "player_car", "pwup", "env_father", "car_father", "back_stack"})
-        for (auto* i : w.all_of_kind(kind)) i->remove();
-      w.layers()[static_cast<size_t>(lead_layer(w, s.background))].x = 0;
-      s.speed = 10;
-      run_layers(w);
-      close = 0;
-      open = 1;
-    } else {
-      fade_y *= 1.2;
-    }
-  } else if (open) {
-    if (fade_y < 5) {
-      remove();
-      w.goto_scene("run_scene");
-    } else {
-      fade_y *= 0.8;
-    }
-  }
-}
-
-void close_to_black::on_draw_end(engine::Canvas& c) {
-  if (!close && !open) return;
-  const double W = world().view_width(), H = world().view_height();
-  c.rectangle(0, 0, W, fade_y, engine::c_black, 1, false);
-  c.rectangle(0, H - fade_y, W, H, engine::c_black, 1, false);
-}
-
-void close_to_black::fields(engine::Fields& f) {
-  f("fade_y", fade_y);
-  f("half_screen_y", half_screen_y);
-  f("close", close);
-  f("open", open);
-}
-
 VELQUORA_REGISTER_KIND(button_pause)
-VELQUORA_REGISTER_KIND(menu_pause)
-VELQUORA_REGISTER_KIND(close_to_black)
 
 }  // namespace game

@@ -1,0 +1,26 @@
+#include "pages/menu_main.h"
+
+#include "engine/kinds.h"
+#include "state/game.h"
+#include "widgets/button.h"
+#include "widgets/button_mini.h"
+
+namespace game {
+
+void menu_main::build() {
+  const auto& s = state(*this);
+  const bool play_hub_offered = s.max_rank > 0 || !s.bbgs.empty();
+  add_button(10, play_hub_offered ? button::play_hub : button::start_run);
+  if (s.cars_owned.size() > 1) add_button(12, button::garage);
+  else add_button(11, button::help);
+  add_button(13, button::shops);
+  add_button(14, button::more);
+  add_mini(button_mini::achievements, -192, false);
+  add_mini(button_mini::settings, -64, false);
+  add_mini(button_mini::sound_effects, 64, s.soundfx == 0);
+  add_mini(button_mini::music_switch, 192, s.music == 0);
+}
+
+VELQUORA_REGISTER_KIND(menu_main)
+
+}  // namespace game

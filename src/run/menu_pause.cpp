@@ -1,0 +1,83 @@
+#include "run/menu_pause.h"
+
+#include "engine/kinds.h"
+#include "engine/world.h"
+#include "freeways/backgrounds.h"
+#include "run/director.h"
+#include "state/game.h"
+#include "text/strings.h"
+#include "widgets/button.h"
+#include "widgets/button_mini.h"
+#include "widgets/ui_draw.h"
+
+namespace game {
+
+void menu_pause::on_create() {
+  auto& w = world();
+  auto& s = state(w);
+  const double H = w.view_height();
+  depth = 10;
+  auto add = [&](engine::Instance& i) {
+    i.depth = -10;
+    if (auto* widget = dynamic_cast<ui_widget*>(&i)) widget->disabled = 0;
+    controls.emplace_back(&i);
+  };
+  auto& resume = w.create<button>(0, H / 2 - 100);
+  resume.text = strings(w, 46);
+  resume.action = button::resume_game;
+  resume.image_index = 1;
+  add(resume);
+  auto& help = w.create<button>(0, H / 2);
+  help.text = strings(w, 11);
+  help.action = button::help;
+  add(help);
+  const int types[4] = {button_mini::home, button_mini::challenges, button_mini::sound_effects,
+                        button_mini::music_switch};
+  for (int k = 0; k < 4; ++k) {
+    auto& m = w.create<button_mini>(0, H / 2 + 100);
+    m.type = types[k];
+    if (m.type == button_mini::sound_effects) m.show_disabled = s.soundfx == 0;
+    if (m.type == button_mini::music_switch) m.show_disabled = s.music == 0;
+    add(m);
+  }
+  place_controls();
+  for (auto* b : w.all_of_kind("back_stack")) b->resume();
+  bgs_ultra(w, 0);
+}
+
+// Two signs over four small buttons, centred on the view whatever its width.
+void menu_pause::place_controls() {
+  const double W = world().view_width();
+  for (size_t k = 0; k < controls.size(); ++k)
+    if (auto* i = controls[k].get()) i->x = k < 2 ? W / 2 : W / 2 - 192 + 128.0 * static_cast<double>(k - 2);
+}
+
+void menu_pause::on_remove() {
+  auto& w = world();
+  for (auto& h : controls)
+    if (auto* i = h.get()) i->remove();
+  controls.clear();
+  if (w.scene_ending()) return;
+  for (auto* b : w.all_of_kind("back_stack")) b->suspend();
+  run_layers(w);
+}
+
+void menu_pause::on_draw(engine::Canvas& c) {
+  const double W = world().view_width(), H = world().view_height();
+  const engine::Sprite* post = world().assets().sprite("hud_post");
+  for (double px : {W / 2 - 160, W / 2 + 160}) {
+    if (post) c.sprite(*post, 0, px, 0.7 * H, 1, 20);
+    else draw_post(c, px, H, H);
+  }
+}
+
+void menu_pause::fields(engine::Fields& f) {
+  if (f.reading()) {
+    auto& ids = f.out()["controls"] = nlohmann::ordered_json::array();
+    for (auto& h : controls) ids.push_back(h.get() ? h.id() : -1);
+  }
+}
+
+VELQUORA_REGISTER_KIND(menu_pause)
+
+}  // namespace game
