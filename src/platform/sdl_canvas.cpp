@@ -214,21 +214,24 @@ void SdlCanvas::apply(SDL_Texture* t, int color, double alpha) {
   SDL_SetTextureBlendMode(t, blend_ == engine::Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
 }
 
+std::pair<const engine::Frame*, SDL_Texture*> SdlCanvas::frame_texture(const engine::Sprite& s, int frame) {
+  const engine::Frame& f = s.frames[static_cast<size_t>(std::clamp(frame, 0, s.frame_count() - 1))];
+  SDL_Texture* t = texture(f.texture);
+  if (!t) ++unloaded_draws_;
+  return {&f, t};
+}
+
 void SdlCanvas::sprite(const engine::Sprite& s, int frame, double x, double y, double xscale, double yscale,
                        double angle, int color, double alpha) {
   if (!drawing() || s.frames.empty() || alpha <= 0 || xscale == 0 || yscale == 0) return;
-  const engine::Frame& f = s.frames[static_cast<size_t>(std::clamp(frame, 0, s.frame_count() - 1))];
-  SDL_Texture* t = texture(f.texture);
-  if (!t) {
-    ++unloaded_draws_;
-    return;
-  }
+  const auto [f, t] = frame_texture(s, frame);
+  if (!t) return;
   apply(t, color, alpha);
   const double ax = std::abs(xscale), ay = std::abs(yscale);
   // Mirroring flips the image about the origin, so the origin's offset mirrors too.
   const double ox = xscale < 0 ? s.width - s.xorigin : s.xorigin;
   const double oy = yscale < 0 ? s.height - s.yorigin : s.yorigin;
-  SDL_Rect src{f.x, f.y, s.width, s.height};
+  SDL_Rect src{f->x, f->y, s.width, s.height};
   SDL_FRect dst{static_cast<float>(x - ox * ax), static_cast<float>(y - oy * ay), static_cast<float>(s.width * ax),
                 static_cast<float>(s.height * ay)};
   SDL_FPoint centre{static_cast<float>(ox * ax), static_cast<float>(oy * ay)};
@@ -275,14 +278,10 @@ void SdlCanvas::quad_copy(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& 
 void SdlCanvas::sprite_stretched(const engine::Sprite& s, int frame, double x, double y, double w, double h,
                                  int color, double alpha) {
   if (!drawing() || s.frames.empty() || alpha <= 0) return;
-  const engine::Frame& f = s.frames[static_cast<size_t>(std::clamp(frame, 0, s.frame_count() - 1))];
-  SDL_Texture* t = texture(f.texture);
-  if (!t) {
-    ++unloaded_draws_;
-    return;
-  }
+  const auto [f, t] = frame_texture(s, frame);
+  if (!t) return;
   apply(t, color, alpha);
-  SDL_Rect src{f.x, f.y, s.width, s.height};
+  SDL_Rect src{f->x, f->y, s.width, s.height};
   SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
   SDL_RenderCopyF(renderer_, t, &src, &dst);
 }
@@ -290,19 +289,15 @@ void SdlCanvas::sprite_stretched(const engine::Sprite& s, int frame, double x, d
 void SdlCanvas::sprite_part(const engine::Sprite& s, int frame, double left, double top, double w, double h,
                             double x, double y, double xscale, double yscale, int color, double alpha) {
   if (!drawing() || s.frames.empty() || alpha <= 0) return;
-  const engine::Frame& f = s.frames[static_cast<size_t>(std::clamp(frame, 0, s.frame_count() - 1))];
-  SDL_Texture* t = texture(f.texture);
-  if (!t) {
-    ++unloaded_draws_;
-    return;
-  }
+  const auto [f, t] = frame_texture(s, frame);
+  if (!t) return;
   left = std::clamp(left, 0.0, static_cast<double>(s.width));
   top = std::clamp(top, 0.0, static_cast<double>(s.height));
   w = std::clamp(w, 0.0, s.width - left);
   h = std::clamp(h, 0.0, s.height - top);
   if (w <= 0 || h <= 0) return;
   apply(t, color, alpha);
-  SDL_Rect src{f.x + static_cast<int>(left), f.y + static_cast<int>(top), static_cast<int>(w), static_cast<int>(h)};
+  SDL_Rect src{f->x + static_cast<int>(left), f->y + static_cast<int>(top), static_cast<int>(w), static_cast<int>(h)};
   SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w * xscale), static_cast<float>(h * yscale)};
   SDL_RenderCopyF(renderer_, t, &src, &dst);
 }

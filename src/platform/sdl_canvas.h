@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -108,6 +109,9 @@ class SdlCanvas : public engine::Canvas {
   std::vector<Line> layout(const std::string& utf8, const engine::TextStyle& style, bool measure);
   SDL_Texture* text_texture(const std::string& font, int size, const std::string& line, int& w, int& h);
   void apply(SDL_Texture* t, int color, double alpha);
+  // The frame a sprite draws (clamped to its frames) and the texture holding it; no texture, and
+  // one more unloaded draw counted, while that art is not loaded.
+  std::pair<const engine::Frame*, SDL_Texture*> frame_texture(const engine::Sprite& s, int frame);
   void quad_copy(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, double angle, const SDL_FPoint& centre,
                  int flip, int color, double alpha);
   void ensure_frame_targets();

@@ -2,6 +2,7 @@
 #include "engine/particles.h"
 #include "platform/image_compare.h"
 #include "platform/sdl_canvas.h"
+#include "platform/software_canvas.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -14,18 +15,8 @@ namespace {
 
 constexpr int side = 200;
 
-// The renderer outlives the canvas, whose textures it owns: a base is destroyed after the members.
-struct SmallCanvasTarget {
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
-  ~SmallCanvasTarget() {
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (target) SDL_FreeSurface(target);
-  }
-};
-
-struct SmallCanvas : SmallCanvasTarget {
-  platform::SdlCanvas canvas{renderer, side, side, VELQUORA_DATA_DIR "/fonts"};
+struct SmallCanvas : platform_test::SoftwareCanvas {
+  SmallCanvas() : SoftwareCanvas(side, side) {}
 };
 
 // Pixels the particle lit in the last frame.

@@ -1,4 +1,5 @@
 #include "platform/sdl_canvas.h"
+#include "platform/software_canvas.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -8,20 +9,7 @@
 
 namespace {
 
-// A software renderer drawing into memory, as the headless game draws.
-// The renderer outlives the canvas, whose textures it owns: a base is destroyed after the members.
-struct SoftwareCanvasTarget {
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
-  ~SoftwareCanvasTarget() {
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (target) SDL_FreeSurface(target);
-  }
-};
-
-struct SoftwareCanvas : SoftwareCanvasTarget {
-  platform::SdlCanvas canvas{renderer, 1280, 720, VELQUORA_DATA_DIR "/fonts"};
-};
+using platform_test::SoftwareCanvas;
 
 engine::TextStyle style() {
   engine::TextStyle s;

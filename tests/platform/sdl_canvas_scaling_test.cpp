@@ -2,6 +2,7 @@
 // five times larger. Both steps must filter, or the road comes back as hard dots and blocks.
 #include "platform/image_compare.h"
 #include "platform/sdl_canvas.h"
+#include "platform/software_canvas.h"
 #include "temp_folder.h"
 
 #include <SDL2/SDL.h>
@@ -12,19 +13,8 @@
 
 namespace {
 
-// The renderer outlives the canvas, whose textures it owns: a base is destroyed after the members.
-struct SoftwareCanvasTarget {
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
-  ~SoftwareCanvasTarget() {
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (target) SDL_FreeSurface(target);
-  }
-};
-
-struct SoftwareCanvas : SoftwareCanvasTarget {
-  platform::SdlCanvas canvas{renderer, 1280, 720, VELQUORA_DATA_DIR "/fonts"};
-  // The red channel of one row of the last finished frame.
+// The red channel of one row of the last finished frame.
+struct SoftwareCanvas : platform_test::SoftwareCanvas {
   std::vector<int> row(int y) {
     platform_test::TempFolder dir;
     const std::string path = dir.file("frame.png");

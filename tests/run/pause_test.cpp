@@ -33,6 +33,16 @@ class Pause : public test::ProgressionTest {
     b.disabled = 0;
     return b;
   }
+  // Every control of the pause menu awake and taking presses.
+  void expect_menu_live() {
+    auto* menu = h.world().first<menu_pause>();
+    ASSERT_NE(menu, nullptr);
+    for (auto& control : menu->controls) {
+      ASSERT_TRUE(control.get());
+      EXPECT_FALSE(control->suspended());
+      EXPECT_EQ(dynamic_cast<game::ui_widget*>(control.get())->disabled, 0) << control->kind_name();
+    }
+  }
 };
 
 TEST_F(Pause, pressing_during_the_drive_in_does_nothing) {
@@ -95,11 +105,7 @@ TEST_F(Pause, the_menu_has_six_live_controls_and_the_music_plays_on_muffled) {
   auto* menu = h.world().first<menu_pause>();
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->controls.size(), 6u);
-  for (auto& c : menu->controls) {
-    ASSERT_TRUE(c.get());
-    EXPECT_FALSE(c->suspended());
-    EXPECT_EQ(dynamic_cast<game::ui_widget*>(c.get())->disabled, 0);
-  }
+  ASSERT_NO_FATAL_FAILURE(expect_menu_live());
   auto& audio = h.world().audio();
   frames(20);
   EXPECT_TRUE(audio.is_playing(state().musicid));
@@ -165,13 +171,7 @@ TEST_F(Pause, the_challenges_list_closed_while_sliding_in_gives_the_pause_menu_b
     EXPECT_FALSE(h.world().exists<game::menu_challenges>());
     EXPECT_TRUE(state().previous_pages.empty());
     EXPECT_EQ(b.disabled, 0);
-    auto* menu = h.world().first<menu_pause>();
-    ASSERT_NE(menu, nullptr);
-    for (auto& control : menu->controls) {
-      ASSERT_TRUE(control.get());
-      EXPECT_FALSE(control->suspended());
-      EXPECT_EQ(dynamic_cast<game::ui_widget*>(control.get())->disabled, 0) << control->kind_name();
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_menu_live());
     // The back key resumes the run again.
     ASSERT_EQ(h.run("key back\nframes 2\n").error, "");
     EXPECT_EQ(b.paused, 0);
@@ -194,13 +194,7 @@ TEST_F(Pause, the_back_key_during_the_guides_fade_in_closes_it_and_the_run_stays
     EXPECT_TRUE(state().previous_pages.empty());
     EXPECT_EQ(b.paused, 1);
     EXPECT_TRUE(dir()->suspended());
-    auto* menu = h.world().first<menu_pause>();
-    ASSERT_NE(menu, nullptr);
-    for (auto& control : menu->controls) {
-      ASSERT_TRUE(control.get());
-      EXPECT_FALSE(control->suspended());
-      EXPECT_EQ(dynamic_cast<game::ui_widget*>(control.get())->disabled, 0) << control->kind_name();
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_menu_live());
     ASSERT_EQ(h.run("key back\nframes 2\n").error, "");
     EXPECT_EQ(b.paused, 0);
     EXPECT_FALSE(dir()->suspended());
@@ -263,10 +257,7 @@ TEST_F(Pause, the_guide_opened_as_a_closing_page_gives_the_input_back_keeps_the_
   ASSERT_EQ(h.run("frames 60\nkey back\nframes 90\n").error, "");
   EXPECT_FALSE(h.world().exists<game::menu_guide>());
   EXPECT_TRUE(state().previous_pages.empty());
-  for (auto& control : h.world().first<menu_pause>()->controls) {
-    EXPECT_FALSE(control->suspended());
-    EXPECT_EQ(dynamic_cast<game::ui_widget*>(control.get())->disabled, 0) << control->kind_name();
-  }
+  ASSERT_NO_FATAL_FAILURE(expect_menu_live());
   ASSERT_EQ(h.run(fmt::format("tap 56 {}\nframes 2\n", H - 56)).error, "");
   EXPECT_EQ(b.paused, 0);
 }
