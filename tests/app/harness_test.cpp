@@ -5,17 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
-#ifndef _WIN32
-#include <sys/wait.h>  // the Linux-only tests below
-#endif
 
 namespace {
 
@@ -189,19 +184,13 @@ TEST(Harness, bad_flags_print_the_usage_and_exit_2) {
 // Linux only: there is no display to be missing on Windows.
 #ifndef _WIN32
 TEST(Harness, no_display_suggests_headless) {
-  test::TempDir dir;
-  const std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 VELQUORA_DATA=") +
-                          VELQUORA_DATA_DIR + " " + VELQUORA_BINARY + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  std::string out;
-  std::array<char, 1024> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  const int status = pclose(p);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+  const test::Ran r = test::run_program(
+      "env",
+      {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11", std::string("VELQUORA_DATA=") + VELQUORA_DATA_DIR,
+       VELQUORA_BINARY},
+      "/dev/null", "");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
 }
 
 #endif
@@ -236,18 +225,10 @@ TEST(Harness, a_missing_or_damaged_sound_file_stops_start_up_naming_it) {
     for (const auto& e : std::filesystem::directory_iterator(VELQUORA_DATA_DIR))
       if (e.path().filename() != bad) std::filesystem::create_symlink(e.path(), dir.path / e.path().filename());
     if (bytes) std::ofstream(dir.path / bad, std::ios::binary) << *bytes;
-    const std::string cmd = std::string(VELQUORA_BINARY) + " --headless --script - --data-dir " + dir.path.string() +
-                            " < /dev/null 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    std::array<char, 1024> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-    const int status = pclose(p);
-    ASSERT_TRUE(WIFEXITED(status)) << what;
-    EXPECT_EQ(WEXITSTATUS(status), 1) << what;
-    EXPECT_NE(out.find((dir.path / bad).string()), std::string::npos) << what << ": " << out;
+    const test::Ran r = test::run_program(VELQUORA_BINARY, {"--headless", "--script", "-", "--data-dir", dir.path.string()},
+                                          "/dev/null", "");
+    EXPECT_EQ(r.code, 1) << what;
+    EXPECT_NE(r.out.find((dir.path / bad).string()), std::string::npos) << what << ": " << r.out;
   }
 }
 #endif

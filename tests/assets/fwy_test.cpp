@@ -1,4 +1,6 @@
 // The freeway art as the runtime sees it: the generated manifest and the background pixels.
+#include "assets/generated_data.h"
+
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_image.h>
@@ -18,10 +20,7 @@ using nlohmann::json;
 
 const std::string data_dir = VELQUORA_DATA_DIR;
 
-json manifest() {
-  std::ifstream in(data_dir + "/manifest.json");
-  return json::parse(in, nullptr, false);
-}
+using assets_test::manifest;
 
 struct Image {
   int w = 0, h = 0;

@@ -4,6 +4,8 @@
 #include "platform/ogg_sound.h"
 #include "sounds.h"
 
+#include "assets/generated_data.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -21,13 +23,7 @@ namespace {
 
 using nlohmann::json;
 
-const json& manifest() {
-  static const json m = [] {
-    std::ifstream in(VELQUORA_DATA_DIR "/manifest.json");
-    return in ? json::parse(in) : json();
-  }();
-  return m;
-}
+using assets_test::manifest;
 
 std::string path_of(const std::string& file) { return std::string(VELQUORA_DATA_DIR) + "/" + file; }
 

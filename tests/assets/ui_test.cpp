@@ -1,5 +1,7 @@
 // The interface art as the runtime sees it: keys, frame counts, sizes and origins in the
 // manifest, frames that actually show something, and sets whose frames must tell apart.
+#include "assets/generated_data.h"
+
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_image.h>
@@ -17,10 +19,7 @@ using nlohmann::json;
 
 const std::string data_dir = VELQUORA_DATA_DIR;
 
-json manifest() {
-  std::ifstream in(data_dir + "/manifest.json");
-  return json::parse(in, nullptr, false);
-}
+using assets_test::manifest;
 
 struct Promise {
   const char* key;

@@ -1,4 +1,6 @@
 // The vehicle and run-effect art the game code relies on: keys, frame counts and sizes.
+#include "assets/generated_data.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -9,13 +11,7 @@ namespace {
 
 using nlohmann::json;
 
-const json& manifest() {
-  static const json m = [] {
-    std::ifstream in(VELQUORA_DATA_DIR "/manifest.json");
-    return in ? json::parse(in) : json();
-  }();
-  return m;
-}
+using assets_test::manifest;
 
 const json* sprite(const std::string& key) {
   const json& s = manifest()["sprites"];
