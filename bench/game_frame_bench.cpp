@@ -359,6 +359,21 @@ struct BusyRun {
   }
 };
 
+// Records afresh the SDL calls of the run's next `frames` frames; frame i made the calls from
+// starts[i] up to starts[i + 1].
+std::vector<size_t> record_frames(BusyRun& run, int frames) {
+  recorder = Recorder{};
+  std::vector<size_t> starts;
+  recorder.on = true;
+  for (int i = 0; i < frames; ++i) {
+    starts.push_back(recorder.calls.size());
+    run.frame();
+  }
+  starts.push_back(recorder.calls.size());
+  recorder.on = false;
+  return starts;
+}
+
 void BM_game_logic(benchmark::State& state) {
   BusyRun run(Draw::none, 3);
   if (!run.error.empty()) {
@@ -407,15 +422,7 @@ void BM_game_frame_bare(benchmark::State& state, Draw draw) {
     return;
   }
   constexpr int recorded = 600;  // the frames BM_game_frame times, from the same seed
-  recorder = Recorder{};
-  std::vector<size_t> starts;
-  recorder.on = true;
-  for (int i = 0; i < recorded; ++i) {
-    starts.push_back(recorder.calls.size());
-    run.frame();
-  }
-  starts.push_back(recorder.calls.size());
-  recorder.on = false;
+  const std::vector<size_t> starts = record_frames(run, recorded);
   size_t draws = 0;
   for (const SdlCall& c : recorder.calls)
     if (c.op == SdlCall::copy || c.op == SdlCall::copy_f || c.op == SdlCall::copy_ex_f || c.op == SdlCall::geometry ||
@@ -447,17 +454,9 @@ void BM_game_frame_paired(benchmark::State& state, Draw draw) {
   double game_s = 0, bare_s = 0;
   std::vector<double> ratios;
   for (auto _ : state) {
-    recorder = Recorder{};
-    std::vector<size_t> starts;
-    recorder.on = true;
     const auto t0 = clock::now();
-    for (int i = 0; i < block; ++i) {
-      starts.push_back(recorder.calls.size());
-      run.frame();
-    }
+    const std::vector<size_t> starts = record_frames(run, block);
     const auto t1 = clock::now();
-    starts.push_back(recorder.calls.size());
-    recorder.on = false;
     replay(recorder, starts.front(), starts.back());
     const auto t2 = clock::now();
     for (SDL_Texture* t : recorder.kept) __real_SDL_DestroyTexture(t);
@@ -493,10 +492,7 @@ void BM_software_draw_costs(benchmark::State& state) {
     return;
   }
   constexpr int recorded = 120;
-  recorder = Recorder{};
-  recorder.on = true;
-  for (int i = 0; i < recorded; ++i) run.frame();
-  recorder.on = false;
+  record_frames(run, recorded);
   struct Sum {
     double ms = 0;
     long long calls = 0;
@@ -605,15 +601,7 @@ void BM_window(benchmark::State& state, Draw draw) {
   const auto since = [](clock::time_point a, clock::time_point b) { return std::chrono::duration<double>(b - a).count(); };
   // The bare loop's frames: ten seconds of the same run, one step per frame.
   constexpr int recorded = 600;
-  recorder = Recorder{};
-  std::vector<size_t> starts;
-  recorder.on = true;
-  for (int i = 0; i < recorded; ++i) {
-    starts.push_back(recorder.calls.size());
-    run.frame();
-  }
-  starts.push_back(recorder.calls.size());
-  recorder.on = false;
+  const std::vector<size_t> starts = record_frames(run, recorded);
 
   constexpr double turn_s = 10;
   constexpr int turns = 6;
