@@ -152,6 +152,11 @@ void World::run_input() {
         if (!i.removed_ && !i.suspended_) fn(i);
       }
     };
+    // A key's state, then every instance told of it.
+    auto deliver_key = [&](Key k, bool down) {
+      input_.set_key(k, down);
+      each([&](Instance& i) { down ? i.on_key_pressed(k) : i.on_key_released(k); });
+    };
     switch (e.type) {
       case T::touch_down: {
         input_.set_last_device(Device::pointer);
@@ -190,14 +195,10 @@ void World::run_input() {
       case T::key_down:
       case T::key_up: {
         const bool down = e.type == T::key_down;
-        input_.set_key(e.key, down);
         input_.set_last_device(Device::keyboard);
-        each([&](Instance& i) { down ? i.on_key_pressed(e.key) : i.on_key_released(e.key); });
+        deliver_key(e.key, down);
         // Escape and Backspace are the desktop's back key.
-        if (e.key == Key::escape || e.key == Key::backspace) {
-          input_.set_key(Key::back, down);
-          each([&](Instance& i) { down ? i.on_key_pressed(Key::back) : i.on_key_released(Key::back); });
-        }
+        if (e.key == Key::escape || e.key == Key::backspace) deliver_key(Key::back, down);
         break;
       }
       case T::pad_down:
@@ -207,10 +208,7 @@ void World::run_input() {
         input_.set_last_device(Device::pad);
         each([&](Instance& i) { down ? i.on_pad_pressed(e.pad) : i.on_pad_released(e.pad); });
         // The pad's B is the back key.
-        if (e.pad == Pad::b) {
-          input_.set_key(Key::back, down);
-          each([&](Instance& i) { down ? i.on_key_pressed(Key::back) : i.on_key_released(Key::back); });
-        }
+        if (e.pad == Pad::b) deliver_key(Key::back, down);
         break;
       }
       case T::axis_lefty:

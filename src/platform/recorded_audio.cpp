@@ -195,44 +195,35 @@ void RecordedAudio::emitter_touched(engine::EmitterHandle emitter) {
 }
 
 void RecordedAudio::emitter_position(engine::EmitterHandle emitter, double x, double y, double z) {
-  auto it = emitters_.find(emitter);
-  if (it == emitters_.end()) return;
-  it->second.x = x;
-  it->second.y = y;
-  it->second.z = z;
-  emitter_touched(emitter);
+  change_emitter(emitter, [&](Emitter& e) {
+    e.x = x;
+    e.y = y;
+    e.z = z;
+  });
 }
 
 void RecordedAudio::emitter_velocity(engine::EmitterHandle emitter, double vx, double vy, double vz) {
-  auto it = emitters_.find(emitter);
-  if (it == emitters_.end()) return;
-  it->second.vx = vx;
-  it->second.vy = vy;
-  it->second.vz = vz;
-  emitter_touched(emitter);
+  change_emitter(emitter, [&](Emitter& e) {
+    e.vx = vx;
+    e.vy = vy;
+    e.vz = vz;
+  });
 }
 
 void RecordedAudio::emitter_gain(engine::EmitterHandle emitter, double gain) {
-  auto it = emitters_.find(emitter);
-  if (it == emitters_.end()) return;
-  it->second.gain = clamp_gain(gain);
-  emitter_touched(emitter);
+  change_emitter(emitter, [&](Emitter& e) { e.gain = clamp_gain(gain); });
 }
 
 void RecordedAudio::emitter_pitch(engine::EmitterHandle emitter, double pitch) {
-  auto it = emitters_.find(emitter);
-  if (it == emitters_.end()) return;
-  it->second.pitch = clamp_pitch(pitch);
-  emitter_touched(emitter);
+  change_emitter(emitter, [&](Emitter& e) { e.pitch = clamp_pitch(pitch); });
 }
 
 void RecordedAudio::emitter_falloff(engine::EmitterHandle emitter, double reference, double maximum, double rolloff) {
-  auto it = emitters_.find(emitter);
-  if (it == emitters_.end()) return;
-  it->second.reference = std::max(reference, 0.0);
-  it->second.maximum = std::max(maximum, 0.0);
-  it->second.rolloff = std::max(rolloff, 0.0);
-  emitter_touched(emitter);
+  change_emitter(emitter, [&](Emitter& e) {
+    e.reference = std::max(reference, 0.0);
+    e.maximum = std::max(maximum, 0.0);
+    e.rolloff = std::max(rolloff, 0.0);
+  });
 }
 
 void RecordedAudio::listener_position(double x, double y, double z) {

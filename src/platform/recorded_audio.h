@@ -122,6 +122,15 @@ class RecordedAudio : public engine::Audio {
   engine::SoundHandle start(int sound, double priority, bool loop, bool music, engine::EmitterHandle emitter);
   void end(std::map<engine::SoundHandle, Voice>::iterator it);
   void emitter_touched(engine::EmitterHandle emitter);
+  // Changes a known emitter and lets its voices follow; an unknown one (freed, or never made)
+  // is left alone.
+  template <class Change>
+  void change_emitter(engine::EmitterHandle emitter, Change&& change) {
+    auto it = emitters_.find(emitter);
+    if (it == emitters_.end()) return;
+    change(it->second);
+    emitter_touched(emitter);
+  }
 };
 
 }  // namespace platform
