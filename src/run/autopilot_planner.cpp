@@ -76,24 +76,35 @@ struct costs {
       --crash_add[at + last + 1];
     }
   }
+  // The outer lanes have one way out: a small cost for every step spent there, added as the
+  // runs are summed.
   void sum_up(const grid& g) {
+    edge.resize(g.rows);
+    for (int r = 0; r < g.rows; ++r)
+      edge[r] = edge_step_cost * std::clamp((std::fabs(g.y(r) - 362) - 60) / 120, 0.0, 1.0);
     for (int s = 0; s < horizon_steps; ++s) {
       double run = 0;
       int hard = 0;
       const int at = s * (g.rows + 1);
+      double* cost_row = &cost[g.cell(s, 0)];
+      int* crash_row = &crash[g.cell(s, 0)];
       for (int r = 0; r < g.rows; ++r) {
         run += add[at + r];
         hard += crash_add[at + r];
         add[at + r] = 0;
         crash_add[at + r] = 0;
         // As the zeroed cell plus the run were: the same value, the sign of a zero included.
-        cost[g.cell(s, r)] = 0.0 + run;
-        crash[g.cell(s, r)] = hard;
+        const double summed = 0.0 + run;
+        cost_row[r] = summed + edge[r];
+        crash_row[r] = hard;
       }
       add[at + g.rows] = 0;
       crash_add[at + g.rows] = 0;
     }
   }
+
+ private:
+  std::vector<double> edge;
 };
 
 // Touching a vehicle costs more the sooner it happens; a puddle's spin or slide is nearly as bad
@@ -141,26 +152,28 @@ void add_obstacles(const grid& g, const plan_car& car, const std::vector<road_ob
     });
 }
 
-// The outer lanes have one way out.
-void add_edges(const grid& g, costs& c) {
-  for (int r = 0; r < g.rows; ++r) {
-    const double edge = std::clamp((std::fabs(g.y(r) - 362) - 60) / 120, 0.0, 1.0);
-    for (int s = 0; s < horizon_steps; ++s) c.cost[g.cell(s, r)] += edge_step_cost * edge;
-  }
-}
-
 // Where a newcomer may appear, the car must be able to leave its lane, up or down, by a path
 // clear of known vehicles, before the newcomer reaches it.
 void add_escapes(const grid& g, const plan_car& car, const std::vector<upcoming_spawn>& spawns, double view_width,
                  costs& c) {
   const double contact_x = car.x + car.half_w - slack, reach = g.reach_rows * g.row_h;
-  // clear_until[s][r]: the first step from s on at which row r is taken (the horizon if none).
+  // clear_until[s][r]: the first step from s on at which row r is taken (the horizon if none);
+  // read only from the step after the earliest newcomer's on.
+  int from = horizon_steps;
+  for (const upcoming_spawn& u : spawns)
+    if (u.vx < 0 && u.due >= 0) from = std::min(from, std::min(horizon_steps - 1, u.due / step_frames) + 1);
   static std::vector<int> clear_until;
   clear_until.resize(g.size());
-  for (int s = horizon_steps - 1; s >= 0; --s)
-    for (int r = 0; r < g.rows; ++r)
-      clear_until[g.cell(s, r)] =
-          c.crash[g.cell(s, r)] ? s : s + 1 < horizon_steps ? clear_until[g.cell(s + 1, r)] : horizon_steps;
+  const int* later = nullptr;
+  for (int s = horizon_steps - 1; s >= from; --s) {
+    const int* crash = &c.crash[g.cell(s, 0)];
+    int* until = &clear_until[g.cell(s, 0)];
+    if (later)
+      for (int r = 0; r < g.rows; ++r) until[r] = crash[r] ? s : later[r];
+    else
+      for (int r = 0; r < g.rows; ++r) until[r] = crash[r] ? s : horizon_steps;
+    later = until;
+  }
   for (const upcoming_spawn& u : spawns) {
     if (u.vx >= 0 || u.due < 0) continue;  // gone by, or already on the road
     const int s0 = std::min(horizon_steps - 1, u.due / step_frames);
@@ -178,7 +191,9 @@ void add_escapes(const grid& g, const plan_car& car, const std::vector<upcoming_
         bool escapes = false;
         // Drive out as fast as the way allows, waiting where the next row is taken, then stay
         // out until the newcomer is level.
-        for (int dir : {-1, 1}) {
+        // Either way out will do: the nearer one, likelier and shorter to follow, is tried first.
+        const int nearer = r - first <= last - r ? -1 : 1;
+        for (int dir : {nearer, -nearer}) {
           const int end_row = dir < 0 ? 0 : g.rows - 1;
           int q = r;
           for (int j = 1; j <= steps; ++j) {
@@ -223,17 +238,46 @@ std::vector<double> horizon_values(const grid& g) {
 // now rather than left to the last step.
 double move_after(int s, int d) { return move_cost * (1 + 0.1 * s) * d; }
 
+// One step of the programme: each row's cheapest future is the best of staying or moving up to
+// `reach` rows (`m[d]` the price of d rows), plus the row's own cost. The same candidates are
+// compared in the same order as row by row; a fixed reach lets the compiler unroll the moves.
+template <int Reach>
+void relax(const double* b, const double* cost, const double* m, int rows, int reach, double* out) {
+  const int moves = Reach > 0 ? Reach : reach;
+  auto near_edge = [&](int r) {
+    double x = b[r];
+    for (int d = 1; d <= moves; ++d) {
+      if (r - d >= 0) x = std::min(x, b[r - d] + m[d]);
+      if (r + d < rows) x = std::min(x, b[r + d] + m[d]);
+    }
+    out[r] = x + cost[r];
+  };
+  const int lo = std::min(moves, rows), hi = std::max(lo, rows - moves);
+  for (int r = 0; r < lo; ++r) near_edge(r);
+  for (int r = lo; r < hi; ++r) {
+    double x = b[r];
+    for (int d = 1; d <= moves; ++d) {
+      x = std::min(x, b[r - d] + m[d]);
+      x = std::min(x, b[r + d] + m[d]);
+    }
+    out[r] = x + cost[r];
+  }
+  for (int r = hi; r < rows; ++r) near_edge(r);
+}
+
 // Steps hi down to lo (lo >= 1) of the dynamic programme: `best` holds the cheapest future from
 // each row after step hi on entry (its own cost included), from each row at step lo on return;
 // every step's values are kept in `value` for following the path afterwards. `extra` (sorted by
 // step) adds its costs to the shared ones.
 void backward(const grid& g, const costs& c, const std::vector<cost_run>* extra, int hi, int lo,
               std::vector<double>& best, double* value) {
+  if (hi < lo) return;
   const int rows = g.rows, reach = g.reach_rows;
-  static std::vector<double> next, here;
-  next.resize(rows);
+  static std::vector<double> here;
   here.resize(rows);
+  double m[max_reach_rows + 1];
   int k = extra ? static_cast<int>(extra->size()) - 1 : -1;
+  const double* b = best.data();
   for (int s = hi; s >= lo; --s) {
     const double* cost = &c.cost[g.cell(s, 0)];
     while (k >= 0 && (*extra)[k].s > s) --k;
@@ -243,19 +287,18 @@ void backward(const grid& g, const costs& c, const std::vector<cost_run>* extra,
         for (int r = (*extra)[k].first; r <= (*extra)[k].last; ++r) here[r] += (*extra)[k].value;
       cost = here.data();
     }
-    // Plain passes of minima over shifted rows, which the compiler turns into vector code.
-    const double* b = best.data();
-    double* n = next.data();
-    for (int r = 0; r < rows; ++r) n[r] = b[r];
-    for (int d = 1; d <= reach; ++d) {
-      const double m = move_after(s, d);
-      for (int r = d; r < rows; ++r) n[r] = std::min(n[r], b[r - d] + m);
-      for (int r = 0; r + d < rows; ++r) n[r] = std::min(n[r], b[r + d] + m);
-    }
+    for (int d = 1; d <= reach; ++d) m[d] = move_after(s, d);
     double* v = value + g.cell(s, 0);
-    for (int r = 0; r < rows; ++r) v[r] = n[r] = n[r] + cost[r];
-    best.swap(next);
+    switch (reach) {
+      case 1: relax<1>(b, cost, m, rows, reach, v); break;
+      case 2: relax<2>(b, cost, m, rows, reach, v); break;
+      case 3: relax<3>(b, cost, m, rows, reach, v); break;
+      case 4: relax<4>(b, cost, m, rows, reach, v); break;
+      default: relax<0>(b, cost, m, rows, reach, v); break;
+    }
+    b = v;
   }
+  std::copy(b, b + rows, best.begin());
 }
 
 // The row to be at after step s, from row r, given the values of step s + 1.
@@ -301,7 +344,7 @@ autopilot_plan plan_path(const plan_car& car, const std::vector<road_obstacle>& 
   const grid g(car);
   // Planning runs every frame: its tables are kept rather than allocated and freed each time.
   static costs known;
-  static std::vector<double> value, branch_value[4];
+  static std::vector<double> value, branch_value[4], shared_value;
   known.reset(g);
   add_obstacles(g, car, obstacles, known);
   // The next newcomer is planned for lane by lane: once it is on the road its lane is known and
@@ -354,12 +397,12 @@ autopilot_plan plan_path(const plan_car& car, const std::vector<road_obstacle>& 
   }
   add_obstacles(g, car, maybe, known);
   known.sum_up(g);
-  add_edges(g, known);
   add_escapes(g, car, later, view_width, known);
 
   value.resize(g.size());
   std::vector<double> own = horizon_values(g);
   int split = horizon_steps;  // the step from which the future is branched
+  int shared_from = horizon_steps;  // the step from which the branches agree again
   std::vector<cost_run> branch_runs[4];
   double chance[4] = {0, 0, 0, 0};
   if (next >= 0) {
@@ -367,15 +410,25 @@ autopilot_plan plan_path(const plan_car& car, const std::vector<road_obstacle>& 
     split = std::clamp(u.due / step_frames, 1, horizon_steps - 1);
     const std::vector<double> end = own;
     std::fill(own.begin(), own.end(), 0);
+    int last_own = split - 1;  // the last step any lane's newcomer adds costs to
     for (int l = 0; l < 4; ++l) {
       chance[l] = u.lane_chance[l];
       if (chance[l] <= 0) continue;
       obstacle_runs(g, car, newcomer(u, l), [&](int s, int first, int last, double value, bool hard) {
         branch_runs[l].push_back({s, first, last, value, hard});
       });
+      if (!branch_runs[l].empty()) last_own = std::max(last_own, branch_runs[l].back().s);
+    }
+    // Once the newcomer has passed, every lane's future is the same: those steps are planned once.
+    shared_from = std::min(last_own + 1, horizon_steps);
+    shared_value.resize(g.size());
+    std::vector<double> passed = end;
+    backward(g, known, nullptr, horizon_steps - 1, shared_from, passed, shared_value.data());
+    for (int l = 0; l < 4; ++l) {
+      if (chance[l] <= 0) continue;
       branch_value[l].resize(g.size());
-      std::vector<double> v = end;
-      backward(g, known, &branch_runs[l], horizon_steps - 1, split, v, branch_value[l].data());
+      std::vector<double> v = passed;
+      backward(g, known, &branch_runs[l], shared_from - 1, split, v, branch_value[l].data());
       for (int r = 0; r < g.rows; ++r) own[r] += chance[l] * v[r];
     }
     std::copy(own.begin(), own.end(), value.begin() + g.cell(split, 0));
@@ -423,7 +476,8 @@ autopilot_plan plan_path(const plan_car& car, const std::vector<road_obstacle>& 
         plan.frames_safe = s * step_frames;
         break;
       }
-      if (s + 1 < horizon_steps) at = follow(g, &branch_value[l][g.cell(s + 1, 0)], s, at);
+      if (s + 1 < horizon_steps)
+        at = follow(g, &(s + 1 < shared_from ? branch_value[l] : shared_value)[g.cell(s + 1, 0)], s, at);
     }
   }
   return plan;
