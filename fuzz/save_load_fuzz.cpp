@@ -27,8 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int background_of(int position) { return game::bgs_list(position, true); }
-
 const fs::path& folder() {
   static const fs::path dir = [] {
     const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
@@ -76,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game::global_state first;
   {
     platform::IniFileStorage storage(folder().string());
-    const game::load_result r = game::load_save(storage, first, {"it", "ch"}, background_of);
+    const game::load_result r = game::load_save(storage, first, {"it", "ch"});
     check_ranges(first);
     if (!r.first_start && !first.cars_owned.empty())
       check(std::find(first.cars_owned.begin(), first.cars_owned.end(), first.selected_car) != first.cars_owned.end(),
@@ -87,7 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game::save_data save(storage, random);
     for (const char* key : {"fb_share", "gp_share", "tw_share", "fb_sub", "gp_sub", "tw_sub", "sm_sub", "yt_sub"})
       (void)save.read_social(key);
-    (void)save.read_active_car();
     storage.open(game::save_file_name);
     for (const char* section : {"settings", "game", "social"}) {
       for (const char* key : {"language", "vquality", "music", "soundfx", "speed_m", "current_bg", "ishd", "tokens",
@@ -108,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game::global_state second;
   {
     platform::IniFileStorage storage(folder().string());
-    const game::load_result r = game::load_save(storage, second, {"it", "ch"}, background_of);
+    const game::load_result r = game::load_save(storage, second, {"it", "ch"});
     check(!r.recovered_from_backup && !r.started_from_defaults_after_damage, "the game's own file reads as damaged");
   }
   check(progress(first) == progress(second), "a second start reads different progress");

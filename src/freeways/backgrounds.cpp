@@ -1,8 +1,11 @@
 #include "freeways/backgrounds.h"
 
 #include "state/freeway_catalogue.h"
-#include "persistence/de_crypt_string.h"
+#include "persistence/save_data.h"
 #include "state/game.h"
+
+#include <optional>
+#include <vector>
 
 namespace game {
 
@@ -149,18 +152,6 @@ bool freeway_unlocked(engine::World& world, int background) {
 
 namespace game {
 
-namespace {
-constexpr const char* save_file = "save_data.ini";
-constexpr const char* save_section = "game";
-std::string entry_key(size_t i) { return "bbg" + std::to_string(i); }
-}  // namespace
-
-int bought_bgs(engine::World& world, const std::string& saved_entry) {
-  (void)world;
-  const std::optional<int> n = plain_number(de_crypt_string(saved_entry));
-  return bgs_list(n ? *n / freeway_factor : 0, true);
-}
-
 void bought_bgs(engine::World& world, int bought) {
   auto& s = state(world);
   const std::vector<int> old = s.bbgs;
@@ -177,29 +168,15 @@ void bought_bgs(engine::World& world, int bought) {
     }
   kept.resize(kept_end);
 
-  auto& ini = world.storage();
-  ini.open(save_file);
-  ini.key_delete(save_section, "bbgs");
-  for (size_t i = 0; i < old.size(); ++i) ini.key_delete(save_section, entry_key(i));
-  s.bbgs.clear();
-
-  auto write_entry = [&](size_t i, int background) {
-    ini.write_string(save_section, entry_key(i),
-                     de_crypt_string(static_cast<long long>(bgs_list(background, false)) * freeway_factor, true,
-                                     world.random()));
-  };
-  for (size_t i = 0; i < kept.size(); ++i) {
-    s.bbgs.push_back(kept[i]);
-    write_entry(i, kept[i]);
-  }
+  std::vector<int> kept_positions;
+  for (int background : kept) kept_positions.push_back(bgs_list(background, false));
+  s.bbgs = kept;
+  std::optional<int> bought_position;
   if (bought > 0) {
-    ini.write_real(save_section, "bbgs", static_cast<double>(kept.size() + 1));
     s.bbgs.push_back(bought);
-    write_entry(s.bbgs.size() - 1, bought);
-  } else {
-    ini.write_real(save_section, "bbgs", static_cast<double>(kept.size()));
+    bought_position = bgs_list(bought, false);
   }
-  ini.close();
+  save_data(world).save_bought_freeways(static_cast<int>(old.size()), kept_positions, bought_position);
 }
 
 }  // namespace game

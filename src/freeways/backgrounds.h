@@ -4,8 +4,6 @@
 
 #include "engine/world.h"
 
-#include <string>
-
 namespace game {
 
 // Rebuilds layers 0..2 for `background` at `vquality`. Below quality 3 only the freeway's own
@@ -21,10 +19,8 @@ double backgrounds_speed(engine::World& world, int freeway, double amount, bool 
 // The layer whose speed is the road's, for `freeway` at the current quality.
 int lead_layer(engine::World& world, int freeway);
 
-// The two modes of the bought list. Reading: one saved "bbg" entry to its background id.
-int bought_bgs(engine::World& world, const std::string& saved_entry);
-// Rewriting: drops from bbgs (and the save) the purchases the rank now makes free, then appends
-// the background id `bought` when it is above 0 (-1 only prunes).
+// The list of bought freeways, rewritten in bbgs and in the save: drops the purchases the rank
+// now makes free, then appends the background id `bought` when it is above 0 (-1 only prunes).
 void bought_bgs(engine::World& world, int bought);
 
 // Free by rank, or bought.

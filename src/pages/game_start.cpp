@@ -3,7 +3,6 @@
 #include "engine/kinds.h"
 #include "engine/world.h"
 #include "freeways/backgrounds.h"
-#include "state/freeway_catalogue.h"
 #include "pages/save_notice.h"
 #include "persistence/load_save.h"
 #include "state/car_catalogue.h"
@@ -55,8 +54,7 @@ bool game_start::load() {
   const auto names = car_names();
   s.cars.assign(names.begin(), names.end());
   w.random().reseed(w.random().next());
-  const load_result r =
-      load_save(w.storage(), s, w.services().locale(), [](int position) { return bgs_list(position, true); });
+  const load_result r = load_save(w.storage(), s, w.services().locale());
   if (r.load_sound_groups) {
     w.audio().load_group(0);
     w.audio().load_group(1);

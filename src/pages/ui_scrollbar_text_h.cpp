@@ -5,10 +5,10 @@
 #include "state/audio.h"
 #include "state/game.h"
 #include "freeways/video_quality.h"
+#include "persistence/save_data.h"
 #include "widgets/contracts.h"
 #include "widgets/navigation.h"
 #include "widgets/page_ids.h"
-#include "widgets/save_settings.h"
 #include "widgets/ui_draw.h"
 
 namespace game {
@@ -62,7 +62,7 @@ void ui_scrollbar_text_h::apply_setting() {
       s.vquality = index;
       change_vquality(w, s.vquality);
       play_audio(w, true, menu_music, 100, true);
-      save_setting(w, "vquality", index);
+      save_data(w).save_vquality(index);
       break;
     case music_volume:
       s.music = index;
@@ -73,7 +73,7 @@ void ui_scrollbar_text_h::apply_setting() {
         if (s.musicid >= 0) audio.stop(s.musicid);
         s.musicid = -1;
       }
-      save_setting(w, "music", index);
+      save_data(w).save_music(index);
       break;
     case effects_volume:
       s.soundfx = index;
@@ -84,17 +84,17 @@ void ui_scrollbar_text_h::apply_setting() {
         audio.unload_group(1);
         audio.unload_group(0);
       }
-      save_setting(w, "soundfx", index);
+      save_data(w).save_soundfx(index);
       break;
     case speed_unit:
       s.speed_m = index == 0 ? "mph" : "kmh";
-      save_setting(w, "speed_m", s.speed_m);
+      save_data(w).save_speed_m(s.speed_m);
       break;
     case language_choice:
       if (index >= 0 && index < 3) s.language = languages[index];
       if (auto* settings = find_page(w, page_settings)) settings->refresh();
       if (auto* host = find_host(w)) host->refresh_news();
-      save_setting(w, "language", s.language);
+      save_data(w).save_language(s.language);
       break;
     default:
       break;

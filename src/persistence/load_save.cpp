@@ -4,6 +4,7 @@
 #include "persistence/de_crypt_string.h"
 #include "persistence/save_backup.h"
 #include "persistence/save_data.h"
+#include "persistence/save_keys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +14,8 @@ namespace game {
 
 namespace {
 
-constexpr const char* settings = "settings";
-constexpr const char* game_section = "game";
+namespace keys = save_keys;
+
 constexpr int white_paint = 16777215;
 constexpr int current_format = 2;
 
@@ -22,8 +23,6 @@ constexpr int current_format = 2;
 // a damaged or hand-edited file and is cut so that loading stays quick.
 constexpr int most_cars = 43;
 constexpr int most_bought_freeways = 64;
-
-std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
 
 int whole(double value, int fallback, int lo, int hi) {
   if (!std::isfinite(value)) return fallback;
@@ -33,44 +32,49 @@ int whole(double value, int fallback, int lo, int hi) {
 int read_whole(engine::IniStorage& s, const char* section, const std::string& key, int fallback, int lo, int hi) {
   return whole(s.read_real(section, key, fallback), fallback, lo, hi);
 }
+int read_whole(engine::IniStorage& s, const keys::key& k, int fallback, int lo, int hi) {
+  return read_whole(s, k.section, k.name, fallback, lo, hi);
+}
 
 // A scrambled whole number: "e" (or nothing) is the key's default, and so is a plain text that
 // is not a number.
-int read_scrambled(engine::IniStorage& s, const char* section, const std::string& key, int fallback) {
-  const std::string stored = s.read_string(section, key, std::string(missing_scrambled));
+int read_scrambled(engine::IniStorage& s, const keys::key& k, int fallback) {
+  const std::string stored = s.read_string(k.section, k.name, std::string(missing_scrambled));
   if (stored == missing_scrambled) return fallback;
   return plain_number(de_crypt_string(stored)).value_or(fallback);
 }
 
 void convert_version_1(engine::IniStorage& s, global_state& g, engine::Random& random) {
-  const int colour = read_whole(s, game_section, "color", white_paint, 0, white_paint);
-  s.key_delete(game_section, "color");
-  const int last_car = read_whole(s, game_section, "cars", -1, -1, most_cars - 1);
-  for (int n = 0; n <= last_car; ++n) s.write_real(game_section, numbered("color", n), colour);
+  const int colour = read_whole(s, keys::old_color, white_paint, 0, white_paint);
+  s.key_delete(keys::old_color.section, keys::old_color.name);
+  const int last_car = read_whole(s, keys::cars, -1, -1, most_cars - 1);
+  for (int n = 0; n <= last_car; ++n) s.write_real(keys::color.section, keys::color.name(n), colour);
 
-  const int active = read_whole(s, game_section, "active_car", 0, 0, most_cars - 1);
-  s.write_string(game_section, "active_car", de_crypt_string(active, true, random));
+  const int active = read_whole(s, keys::active_car, 0, 0, most_cars - 1);
+  s.write_string(keys::active_car.section, keys::active_car.name, de_crypt_string(active, true, random));
 
-  const double ishd = s.read_real(settings, "ishd", 1);
-  s.key_delete(settings, "ishd");
+  const double ishd = s.read_real(keys::ishd.section, keys::ishd.name, 1);
+  s.key_delete(keys::ishd.section, keys::ishd.name);
   g.vquality = ishd != 0 ? 3 : 0;
-  s.write_real(settings, "vquality", g.vquality);
+  s.write_real(keys::vquality.section, keys::vquality.name, g.vquality);
 
   // The old format kept both volumes as on and off.
   if (g.soundfx != 0) {
     g.soundfx = 10;
-    s.write_real(settings, "soundfx", 10);
+    s.write_real(keys::soundfx.section, keys::soundfx.name, 10);
   }
   if (g.music != 0) {
     g.music = 10;
-    s.write_real(settings, "music", 10);
+    s.write_real(keys::music.section, keys::music.name, 10);
   }
 }
 
+// A freeway's catalogue position as its background id.
+int background_of(int position) { return bgs_list(position, true); }
+
 }  // namespace
 
-load_result load_save(engine::IniStorage& s, global_state& g, const engine::Locale& device,
-                      const std::function<int(int position)>& background_of) {
+load_result load_save(engine::IniStorage& s, global_state& g, const engine::Locale& device) {
   load_result result;
   // Only the scrambler's padding is drawn here; the world's generator stays untouched.
   engine::Random padding(engine::unpredictable_seed());
@@ -82,42 +86,42 @@ load_result load_save(engine::IniStorage& s, global_state& g, const engine::Loca
   result.held = s.held(save_file_name);
 
   const std::string device_language = device.language == "it" || device.language == "es" ? device.language : "en";
-  g.language = s.read_string(settings, "language", device_language);
+  g.language = s.read_string(keys::language.section, keys::language.name, device_language);
   if (g.language != "en" && g.language != "it" && g.language != "es") g.language = device_language;
 
-  g.vquality = read_whole(s, settings, "vquality", 3, 0, 3);
-  g.soundfx = read_whole(s, settings, "soundfx", 10, 0, 10);
+  g.vquality = read_whole(s, keys::vquality, 3, 0, 3);
+  g.soundfx = read_whole(s, keys::soundfx, 10, 0, 10);
   result.load_sound_groups = g.soundfx != 0;
-  g.music = read_whole(s, settings, "music", 10, 0, 10);
+  g.music = read_whole(s, keys::music, 10, 0, 10);
   if (g.music == 0) g.musicid = -1;
 
   g.list_achievement.assign(achievement_proof.size(), 0);
   for (int n = 0; n < static_cast<int>(achievement_proof.size()); ++n) {
-    const std::string stored = s.read_string(game_section, numbered("achiv", n), std::string(missing_scrambled));
+    const std::string stored = s.read_string(keys::achiv.section, keys::achiv.name(n), std::string(missing_scrambled));
     g.list_achievement[static_cast<size_t>(n)] = stored != missing_scrambled && achievement_proof_matches(n, stored);
   }
 
-  g.player_level = read_scrambled(s, game_section, "player_level", 1);
-  g.player_xp = read_scrambled(s, game_section, "player_xp", 0);
-  g.max_rank = read_scrambled(s, game_section, "rank", 0);
-  g.record = read_scrambled(s, game_section, "record", 0);
-  g.selected_pwrup = read_scrambled(s, game_section, "pwrup", 0);
+  g.player_level = read_scrambled(s, keys::player_level, 1);
+  g.player_xp = read_scrambled(s, keys::player_xp, 0);
+  g.max_rank = read_scrambled(s, keys::rank, 0);
+  g.record = read_scrambled(s, keys::record, 0);
+  g.selected_pwrup = read_scrambled(s, keys::pwrup, 0);
 
   g.bbgs.clear();
-  const int bought = read_whole(s, game_section, "bbgs", 0, 0, most_bought_freeways);
+  const int bought = read_whole(s, keys::bbgs, 0, 0, most_bought_freeways);
   for (int n = 0; n < bought; ++n)
-    g.bbgs.push_back(background_of(saved_freeway_position(s.read_string(game_section, numbered("bbg", n), "0"))));
+    g.bbgs.push_back(background_of(saved_freeway_position(s.read_string(keys::bbg.section, keys::bbg.name(n), "0"))));
 
-  const std::string current_bg = s.read_string(settings, "current_bg", std::string(missing_scrambled));
+  const std::string current_bg = s.read_string(keys::current_bg.section, keys::current_bg.name, std::string(missing_scrambled));
   g.current_bg = current_bg == missing_scrambled ? background_of(0) : background_of(saved_freeway_position(current_bg));
 
-  g.speed_m = s.read_string(settings, "speed_m", "mph") == "mph" ? "mph" : "kmh";
+  g.speed_m = s.read_string(keys::speed_m.section, keys::speed_m.name, "mph") == "mph" ? "mph" : "kmh";
 
-  const double runs = s.read_real(game_section, "runs", 0);
+  const double runs = s.read_real(keys::runs.section, keys::runs.name, 0);
   result.rating_prompt = runs == 10 || runs == 100;
-  s.write_real(game_section, "runs", std::isfinite(runs) ? runs + 1 : 1);
+  s.write_real(keys::runs.section, keys::runs.name, std::isfinite(runs) ? runs + 1 : 1);
 
-  const std::string tokens = s.read_string(game_section, "tokens", std::string(missing_tokens));
+  const std::string tokens = s.read_string(keys::tokens.section, keys::tokens.name, std::string(missing_tokens));
   if (tokens == missing_tokens) {
     s.close();
     g.tokens = 0;
@@ -129,21 +133,21 @@ load_result load_save(engine::IniStorage& s, global_state& g, const engine::Loca
     return result;
   }
 
-  const double version = s.read_real(game_section, "version", 0);
+  const double version = s.read_real(keys::version.section, keys::version.name, 0);
   if (version == 1) convert_version_1(s, g, padding);
-  if (!(version >= current_format)) s.write_real(game_section, "version", current_format);
+  if (!(version >= current_format)) s.write_real(keys::version.section, keys::version.name, current_format);
 
   g.cars_owned.clear();
   g.cars_color.clear();
-  const int last_car = read_whole(s, game_section, "cars", -1, -1, most_cars - 1);
+  const int last_car = read_whole(s, keys::cars, -1, -1, most_cars - 1);
   for (int n = 0; n <= last_car; ++n) {
     g.cars_owned.push_back(
-        de_crypt_string(s.read_string(game_section, numbered("car", n), std::string(scrambled_default))));
-    g.cars_color.push_back(read_whole(s, game_section, numbered("color", n), white_paint, 0, white_paint));
+        de_crypt_string(s.read_string(keys::car.section, keys::car.name(n), std::string(scrambled_default))));
+    g.cars_color.push_back(read_whole(s, keys::color.section, keys::color.name(n), white_paint, 0, white_paint));
   }
 
   int active = plain_number(de_crypt_string(
-                                s.read_string(game_section, "active_car", std::string(scrambled_default))))
+                                s.read_string(keys::active_car.section, keys::active_car.name, std::string(scrambled_default))))
                    .value_or(0);
   if (!g.cars_owned.empty()) {
     if (active >= static_cast<int>(g.cars_owned.size())) active = 0;
@@ -156,10 +160,6 @@ load_result load_save(engine::IniStorage& s, global_state& g, const engine::Loca
   g.lives = 0;
   if (!s.damaged()) write_save_backup(s);
   return result;
-}
-
-load_result load_save(engine::IniStorage& s, global_state& g, const engine::Locale& device) {
-  return load_save(s, g, device, [](int position) { return bgs_list(position, true); });
 }
 
 }  // namespace game

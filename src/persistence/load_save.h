@@ -12,8 +12,6 @@
 #include "engine/storage.h"
 #include "state/global_state.h"
 
-#include <functional>
-
 namespace game {
 
 struct load_result {
@@ -26,10 +24,6 @@ struct load_result {
   engine::IniStorage::Hold held = engine::IniStorage::Hold::none;
 };
 
-// `background_of` turns a freeway's catalogue position into its background id.
-load_result load_save(engine::IniStorage& storage, global_state& state, const engine::Locale& device,
-                      const std::function<int(int position)>& background_of);
-// The same with the game's freeway catalogue.
 load_result load_save(engine::IniStorage& storage, global_state& state, const engine::Locale& device);
 
 }  // namespace game

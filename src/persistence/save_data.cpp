@@ -2,17 +2,17 @@
 
 #include "engine/world.h"
 #include "persistence/de_crypt_string.h"
+#include "persistence/save_keys.h"
 
 #include <array>
 #include <cassert>
 
 namespace game {
 
+namespace keys = save_keys;
+
 namespace {
 
-constexpr const char* settings = "settings";
-constexpr const char* game_section = "game";
-constexpr const char* social = "social";
 constexpr int white_paint = 16777215;
 
 struct social_key {
@@ -31,8 +31,6 @@ const social_key* find_social(std::string_view key) {
   return nullptr;
 }
 
-std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
-
 // Opens the file for one routine and closes it however the routine leaves.
 class opened {
  public:
@@ -44,6 +42,38 @@ class opened {
  private:
   engine::IniStorage& s_;
 };
+
+// The three forms a value takes in the file; the file must be open.
+void write_number(engine::IniStorage& s, const char* section, const std::string& name, double value) {
+  s.write_real(section, name, value);
+}
+void write_scrambled(engine::IniStorage& s, engine::Random& random, const char* section, const std::string& name,
+                     long long value) {
+  s.write_string(section, name, de_crypt_string(value, true, random));
+}
+void write_scrambled_text(engine::IniStorage& s, engine::Random& random, const char* section, const std::string& name,
+                          std::string_view text) {
+  s.write_string(section, name, de_crypt_string(text, true, random));
+}
+
+// Routines that write a single key: open, write, close.
+void save_number(engine::IniStorage& s, const keys::key& k, double value) {
+  opened file(s);
+  write_number(s, k.section, k.name, value);
+}
+void save_text(engine::IniStorage& s, const keys::key& k, std::string_view text) {
+  opened file(s);
+  s.write_string(k.section, k.name, std::string(text));
+}
+void save_scrambled(engine::IniStorage& s, engine::Random& random, const keys::key& k, long long value) {
+  opened file(s);
+  write_scrambled(s, random, k.section, k.name, value);
+}
+
+int active_car_of(engine::IniStorage& s) {
+  const std::string stored = s.read_string(keys::active_car.section, keys::active_car.name, std::string(scrambled_default));
+  return plain_number(de_crypt_string(stored)).value_or(0);
+}
 
 }  // namespace
 
@@ -59,127 +89,56 @@ int saved_freeway_position(std::string_view stored) {
 
 save_data::save_data(engine::World& world) : save_data(world.storage(), world.random()) {}
 
-void save_data::write_plain(const char* section, const std::string& key, double value) {
-  storage_.write_real(section, key, value);
-}
-
-void save_data::write_scrambled(const char* section, const std::string& key, long long value) {
-  storage_.write_string(section, key, de_crypt_string(value, true, random_));
-}
-
-void save_data::save_language(std::string_view language) {
-  opened file(storage_);
-  storage_.write_string(settings, "language", std::string(language));
-}
-
-void save_data::save_vquality(int level) {
-  opened file(storage_);
-  write_plain(settings, "vquality", level);
-}
-
-void save_data::save_music(int volume) {
-  opened file(storage_);
-  write_plain(settings, "music", volume);
-}
-
-void save_data::save_soundfx(int volume) {
-  opened file(storage_);
-  write_plain(settings, "soundfx", volume);
-}
-
-void save_data::save_speed_m(std::string_view unit) {
-  opened file(storage_);
-  storage_.write_string(settings, "speed_m", std::string(unit));
-}
-
+void save_data::save_language(std::string_view language) { save_text(storage_, keys::language, language); }
+void save_data::save_vquality(int level) { save_number(storage_, keys::vquality, level); }
+void save_data::save_music(int volume) { save_number(storage_, keys::music, volume); }
+void save_data::save_soundfx(int volume) { save_number(storage_, keys::soundfx, volume); }
+void save_data::save_speed_m(std::string_view unit) { save_text(storage_, keys::speed_m, unit); }
 void save_data::save_current_bg(int position) {
-  opened file(storage_);
-  write_scrambled(settings, "current_bg", static_cast<long long>(position) * freeway_factor);
+  save_scrambled(storage_, random_, keys::current_bg, static_cast<long long>(position) * freeway_factor);
 }
 
-void save_data::save_tokens(int tokens) {
-  opened file(storage_);
-  write_scrambled(game_section, "tokens", tokens);
-}
+void save_data::save_tokens(int tokens) { save_scrambled(storage_, random_, keys::tokens, tokens); }
+void save_data::save_player_level(int level) { save_scrambled(storage_, random_, keys::player_level, level); }
+void save_data::save_player_xp(int xp) { save_scrambled(storage_, random_, keys::player_xp, xp); }
+void save_data::save_rank(int rank) { save_scrambled(storage_, random_, keys::rank, rank); }
+void save_data::save_record(int record) { save_scrambled(storage_, random_, keys::record, record); }
+void save_data::save_pwrup(int pwrup) { save_scrambled(storage_, random_, keys::pwrup, pwrup); }
 
-void save_data::save_player_level(int level) {
+void save_data::save_bought_freeways(int old_count, const std::vector<int>& kept, std::optional<int> bought) {
   opened file(storage_);
-  write_scrambled(game_section, "player_level", level);
-}
-
-void save_data::save_player_xp(int xp) {
-  opened file(storage_);
-  write_scrambled(game_section, "player_xp", xp);
-}
-
-void save_data::save_rank(int rank) {
-  opened file(storage_);
-  write_scrambled(game_section, "rank", rank);
-}
-
-void save_data::save_record(int record) {
-  opened file(storage_);
-  write_scrambled(game_section, "record", record);
-}
-
-void save_data::save_pwrup(int pwrup) {
-  opened file(storage_);
-  write_scrambled(game_section, "pwrup", pwrup);
-}
-
-void save_data::save_bought_freeways(int old_count, const std::vector<int>& positions) {
-  opened file(storage_);
-  storage_.key_delete(game_section, "bbgs");
-  for (int i = 0; i < old_count; ++i) storage_.key_delete(game_section, numbered("bbg", i));
-  for (size_t i = 0; i < positions.size(); ++i)
-    write_scrambled(game_section, numbered("bbg", static_cast<int>(i)),
-                    static_cast<long long>(positions[i]) * freeway_factor);
-  write_plain(game_section, "bbgs", static_cast<double>(positions.size()));
+  storage_.key_delete(keys::bbgs.section, keys::bbgs.name);
+  for (int i = 0; i < old_count; ++i) storage_.key_delete(keys::bbg.section, keys::bbg.name(i));
+  auto write_entry = [&](size_t i, int position) {
+    write_scrambled(storage_, random_, keys::bbg.section, keys::bbg.name(static_cast<int>(i)),
+                    static_cast<long long>(position) * freeway_factor);
+  };
+  for (size_t i = 0; i < kept.size(); ++i) write_entry(i, kept[i]);
+  write_number(storage_, keys::bbgs.section, keys::bbgs.name, static_cast<double>(kept.size() + (bought ? 1 : 0)));
+  if (bought) write_entry(kept.size(), *bought);
 }
 
 void save_data::save_new_car(int index, std::string_view name) {
   opened file(storage_);
-  write_plain(game_section, "cars", index);
-  storage_.write_string(game_section, numbered("car", index), de_crypt_string(name, true, random_));
-  write_plain(game_section, numbered("color", index), white_paint);
-  write_scrambled(game_section, "active_car", index);
+  write_number(storage_, keys::cars.section, keys::cars.name, index);
+  write_scrambled_text(storage_, random_, keys::car.section, keys::car.name(index), name);
+  write_number(storage_, keys::color.section, keys::color.name(index), white_paint);
+  write_scrambled(storage_, random_, keys::active_car.section, keys::active_car.name, index);
 }
 
 void save_data::save_first_car(std::string_view name) {
   opened file(storage_);
-  write_plain(game_section, "cars", 0);
-  write_scrambled(game_section, "active_car", 0);
-  storage_.write_string(game_section, "car0", de_crypt_string(name, true, random_));
+  write_number(storage_, keys::cars.section, keys::cars.name, 0);
+  write_scrambled(storage_, random_, keys::active_car.section, keys::active_car.name, 0);
+  write_scrambled_text(storage_, random_, keys::car.section, keys::car.name(0), name);
 }
 
-void save_data::save_active_car(int index) {
-  opened file(storage_);
-  write_scrambled(game_section, "active_car", index);
-}
-
-namespace {
-
-int active_car_of(engine::IniStorage& storage) {
-  const std::string stored = storage.read_string(game_section, "active_car", std::string(scrambled_default));
-  return plain_number(de_crypt_string(stored)).value_or(0);
-}
-
-}  // namespace
-
-int save_data::read_active_car() {
-  opened file(storage_);
-  return active_car_of(storage_);
-}
-
-void save_data::save_car_color(int index, int colour) {
-  opened file(storage_);
-  write_plain(game_section, numbered("color", index), colour);
-}
+void save_data::save_active_car(int index) { save_scrambled(storage_, random_, keys::active_car, index); }
 
 int save_data::save_active_car_color(int colour) {
   opened file(storage_);
   const int index = active_car_of(storage_);
-  write_plain(game_section, numbered("color", index), colour);
+  write_number(storage_, keys::color.section, keys::color.name(index), colour);
   return index;
 }
 
@@ -187,10 +146,10 @@ bool save_data::save_achievement(int n) {
   assert(n >= 0 && n < static_cast<int>(achievement_proof.size()));
   if (n < 0 || n >= static_cast<int>(achievement_proof.size())) return false;
   opened file(storage_);
-  const std::string key = numbered("achiv", n);
-  const std::string stored = storage_.read_string(game_section, key, std::string(scrambled_default));
+  const std::string key = keys::achiv.name(n);
+  const std::string stored = storage_.read_string(keys::achiv.section, key, std::string(scrambled_default));
   if (plain_number(de_crypt_string(stored)) != 0) return false;
-  write_scrambled(game_section, key, achievement_proof[static_cast<size_t>(n)]);
+  write_scrambled(storage_, random_, keys::achiv.section, key, achievement_proof[static_cast<size_t>(n)]);
   return true;
 }
 
@@ -199,14 +158,14 @@ int save_data::read_social(std::string_view key) {
   assert(k && "not a key of the social section");
   if (!k) return 0;
   opened file(storage_);
-  const double value = storage_.read_real(social, std::string(key), k->unused);
+  const double value = storage_.read_real(keys::social, std::string(key), k->unused);
   return value >= -2147483648.0 && value <= 2147483647.0 ? static_cast<int>(value) : k->unused;
 }
 
 void save_data::save_social(std::string_view key, int value) {
   assert(find_social(key) && "not a key of the social section");
   opened file(storage_);
-  write_plain(social, std::string(key), value);
+  write_number(storage_, keys::social, std::string(key), value);
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "engine/random.h"
 #include "engine/storage.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,19 +69,18 @@ class save_data {
   void save_rank(int rank);
   void save_record(int record);
   void save_pwrup(int pwrup);
-  // The bought-freeway list: the old `bbgs` count of entries is deleted, then every position
-  // of the new list written in order and its length as the count.
-  void save_bought_freeways(int old_count, const std::vector<int>& positions);
+  // The bought-freeway list, rewritten whole: the `bbgs` count and the `old_count` entries
+  // saved before are deleted, then the positions `kept` are written in order, then the count,
+  // and last the position `bought` when there is a new purchase (it follows the count in the
+  // file, where the game has always put it).
+  void save_bought_freeways(int old_count, const std::vector<int>& kept, std::optional<int> bought);
   // Owned car `index` joins with white paint and becomes the car at the wheel.
   void save_new_car(int index, std::string_view name);
   // The car chosen at the end of the first start, owned car 0 at the wheel.
   void save_first_car(std::string_view name);
   void save_active_car(int index);
-  // The index of the car at the wheel; car 0 when it is missing or unreadable.
-  int read_active_car();
-  void save_car_color(int index, int colour);
-  // Paints the car at the wheel: reads `active_car` and saves the colour of that entry, in one
-  // opening of the file. Returns the index it painted.
+  // Paints the car at the wheel: reads `active_car` (car 0 when it is missing or unreadable) and
+  // saves the colour of that entry, in one opening of the file. Returns the index it painted.
   int save_active_car_color(int colour);
   // Writes the proof of achievement n unless the file already holds something for it that does
   // not read as 0. True when it wrote (the achievement is new).
@@ -93,9 +93,6 @@ class save_data {
  private:
   engine::IniStorage& storage_;
   engine::Random& random_;
-
-  void write_plain(const char* section, const std::string& key, double value);
-  void write_scrambled(const char* section, const std::string& key, long long value);
 };
 
 }  // namespace game

@@ -2,13 +2,12 @@
 
 #include "engine/kinds.h"
 #include "engine/world.h"
-#include "persistence/de_crypt_string.h"
+#include "persistence/save_data.h"
 #include "state/audio.h"
 #include "state/game.h"
 #include "widgets/contracts.h"
 #include "widgets/navigation.h"
 #include "widgets/page_ids.h"
-#include "widgets/save_settings.h"
 #include "widgets/ui_draw.h"
 
 #include <algorithm>
@@ -58,12 +57,12 @@ void button_mini::press() {
           engine::Fields set("disable_engine_sound", one, &w);
           pause->fields(set);
         }
-        save_setting(w, "soundfx", 0.0);
+        save_data(w).save_soundfx(0);
       } else {
         w.audio().load_group(1);
         w.audio().load_group(0);
         s.soundfx = temp_audiofx_vol;
-        save_setting(w, "soundfx", s.soundfx);
+        save_data(w).save_soundfx(s.soundfx);
       }
       show_disabled = !show_disabled;
       break;
@@ -72,11 +71,11 @@ void button_mini::press() {
         s.music = 0;
         if (s.musicid >= 0) w.audio().stop(s.musicid);
         s.musicid = -1;
-        save_setting(w, "music", 0.0);
+        save_data(w).save_music(0);
       } else {
         s.music = temp_music_vol;
         set_timer(music_on, 1);
-        save_setting(w, "music", s.music);
+        save_data(w).save_music(s.music);
       }
       show_disabled = !show_disabled;
       break;
@@ -87,7 +86,7 @@ void button_mini::press() {
       close = 1;
       set_timer(home_curtain, 1);
       if (s.music > 0 && s.musicid >= 0) w.audio().set_gain(s.musicid, 0, 500);
-      save_game_value(w, "pwrup", de_crypt_string(s.selected_pwrup, true, w.random()));
+      save_data(w).save_pwrup(s.selected_pwrup);
       set_disabled(w, run_button_kinds, true);
       // A resume now (the pause button or the back key) would take the curtain away half drawn
       // and leave the run asleep behind it.

@@ -2,7 +2,6 @@
 
 #include "engine/kinds.h"
 #include "engine/world.h"
-#include "persistence/de_crypt_string.h"
 #include "state/game.h"
 #include "text/strings.h"
 #include "widgets/back_stack.h"
@@ -11,7 +10,6 @@
 #include "widgets/menu_father.h"
 #include "widgets/navigation.h"
 #include "widgets/page_ids.h"
-#include "widgets/save_settings.h"
 #include "widgets/ui_draw.h"
 #include "state/web_addresses.h"
 

@@ -2,14 +2,13 @@
 
 #include "engine/kinds.h"
 #include "engine/world.h"
-#include "persistence/de_crypt_string.h"
+#include "persistence/save_data.h"
 #include "state/game.h"
 #include "state/web_addresses.h"
 #include "widgets/menu_father.h"
 #include "widgets/msg_box.h"
 #include "widgets/navigation.h"
 #include "widgets/page_ids.h"
-#include "widgets/save_settings.h"
 #include "widgets/ui_draw.h"
 
 namespace game {
@@ -73,7 +72,7 @@ void msg_button::press() {
           s.selected_color = s.cars_color[k];
           break;
         }
-      save_game_value(w, "active_car", de_crypt_string(g, true, w.random()));
+      save_data(w).save_active_car(g);
       if (box) box->close_box();
       break;
     }

@@ -1,6 +1,7 @@
 #include "freeways/backgrounds.h"
 #include "state/freeway_catalogue.h"
 #include "persistence/de_crypt_string.h"
+#include "persistence/save_data.h"
 #include "state/game.h"
 #include "freeways/video_quality.h"
 #include "support/harness.h"
@@ -168,7 +169,7 @@ TEST_F(Bought, rank_rise_prunes_what_it_made_free_and_keeps_indices) {
   EXPECT_EQ(h.state().bbgs, (std::vector<int>{0, 0, 22}));
   EXPECT_EQ(count(), 3);
   const int expect[] = {0, 0, 22};
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(game::bought_bgs(h.world(), entry(i)), expect[i]) << i;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(game::bgs_list(game::saved_freeway_position(entry(i)), true), expect[i]) << i;
   // Saved scrambled: the plain text is the position times the freeway factor.
   EXPECT_EQ(game::de_crypt_string(entry(2)), std::to_string(10 * game::freeway_factor));
 
@@ -182,14 +183,14 @@ TEST_F(Bought, rank_rise_prunes_what_it_made_free_and_keeps_indices) {
 TEST_F(Bought, first_purchase_writes_one_entry) {
   game::bought_bgs(h.world(), 18);
   EXPECT_EQ(count(), 1);
-  EXPECT_EQ(game::bought_bgs(h.world(), entry(0)), 18);
+  EXPECT_EQ(game::bgs_list(game::saved_freeway_position(entry(0)), true), 18);
   EXPECT_EQ(entry(1), "missing");
   EXPECT_TRUE(game::freeway_unlocked(h.world(), 18));
   EXPECT_FALSE(game::freeway_unlocked(h.world(), 22));
 }
 
 TEST_F(Bought, damaged_entries_read_as_the_forest) {
-  for (const char* bad : {"", "e", "zz", "!!!!!!"}) EXPECT_EQ(game::bought_bgs(h.world(), bad), 0) << bad;
+  for (const char* bad : {"", "e", "zz", "!!!!!!"}) EXPECT_EQ(game::bgs_list(game::saved_freeway_position(bad), true), 0) << bad;
 }
 
 }  // namespace

@@ -48,14 +48,12 @@ bool run(const std::string& command, std::string* output = nullptr) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-int background_of(int position) { return game::bgs_list(position, true); }
-
 // One start of the game after another, each followed by commits of the token balance; every
 // line written to `ack` is a start or a balance that flush() reported on disk.
 [[noreturn]] void play(const std::string& folder, int ack, int round) {
   IniFileStorage s(folder);
   game::global_state g;
-  game::load_save(s, g, {"en", "us"}, background_of);
+  game::load_save(s, g, {"en", "us"});
   if (!s.flush() || ::write(ack, "start\n", 6) != 6) ::_exit(3);
   engine::Random random(static_cast<uint64_t>(round) + 1);
   game::save_data data(s, random);

@@ -34,8 +34,6 @@ const Call commit_calls[] = {Call::open_temp, Call::write,       Call::fsync,   
 const std::string save = game::save_file_name;
 const std::string backup = save + ".bak";
 
-int background_of(int position) { return game::bgs_list(position, true); }
-
 bool after_rename(Call c) { return c == Call::open_folder || c == Call::fsync_folder; }
 
 long count_lines(const std::string& s) { return std::count(s.begin(), s.end(), '\n'); }
@@ -63,7 +61,7 @@ Progress on_disk(const TempFolder& dir, const std::string& name) {
 }
 
 // A start of the game: the whole load, which commits `runs` and writes the backup.
-load_result start(IniFileStorage& s, global_state& g) { return game::load_save(s, g, {"en", "us"}, background_of); }
+load_result start(IniFileStorage& s, global_state& g) { return game::load_save(s, g, {"en", "us"}); }
 
 // A player with 31,337 tokens, and the backup a start leaves.
 void make_player(const TempFolder& dir) {

@@ -29,8 +29,6 @@ using platform_test::write_file;
 
 namespace {
 
-int background_of(int position) { return game::bgs_list(position, true); }
-
 struct Loaded {
   global_state state;
   load_result result;
@@ -39,7 +37,7 @@ struct Loaded {
 Loaded load(const TempFolder& dir, engine::Locale device = {"en", "us"}) {
   IniFileStorage storage(dir.path());
   Loaded out;
-  out.result = game::load_save(storage, out.state, device, background_of);
+  out.result = game::load_save(storage, out.state, device);
   return out;
 }
 
@@ -193,15 +191,15 @@ TEST(LoadSave, everything_the_game_saves_comes_back_at_the_next_start) {
     save.save_tokens(150);
     save.save_new_car(1, "SMS QUM");
     save.save_new_car(2, "F1erra");
+    EXPECT_EQ(save.save_active_car_color(65535), 2);
     save.save_active_car(1);
     EXPECT_EQ(save.save_active_car_color(255), 1);
-    save.save_car_color(2, 65535);
     save.save_player_level(7);
     save.save_player_xp(333);
     save.save_rank(4);
     save.save_record(12345);
     save.save_pwrup(17);
-    save.save_bought_freeways(0, {9, 12});
+    save.save_bought_freeways(0, {9}, 12);
     EXPECT_TRUE(save.save_achievement(2));
     EXPECT_TRUE(save.save_achievement(7));
   }
@@ -341,14 +339,20 @@ TEST(SaveData, bought_freeways_are_rewritten_as_a_whole) {
   IniFileStorage storage(dir.path());
   engine::Random random(2);
   save_data save(storage, random);
-  save.save_bought_freeways(0, {3, 7, 9});
-  save.save_bought_freeways(3, {0, 9});
+  save.save_bought_freeways(0, {3, 7}, 9);
+  save.save_bought_freeways(3, {0, 9}, std::nullopt);
+  save.save_bought_freeways(2, {0}, 11);
   storage.open(game::save_file_name);
   EXPECT_EQ(storage.read_real("game", "bbgs", -1), 2);
   EXPECT_EQ(game::saved_freeway_position(storage.read_string("game", "bbg0", "")), 0);
-  EXPECT_EQ(game::saved_freeway_position(storage.read_string("game", "bbg1", "")), 9);
+  EXPECT_EQ(game::saved_freeway_position(storage.read_string("game", "bbg1", "")), 11);
   EXPECT_FALSE(storage.key_exists("game", "bbg2"));
   storage.close();
+  // A new purchase follows the count in the file, as saves have always held it.
+  ASSERT_TRUE(storage.flush());
+  const std::string text = read_file(save_path_of(dir));
+  EXPECT_LT(text.find("bbg0 = "), text.find("bbgs = 2"));
+  EXPECT_LT(text.find("bbgs = 2"), text.find("bbg1 = ")) << text;
 }
 
 TEST(SaveData, social_keys_default_until_written) {
@@ -371,13 +375,15 @@ TEST(SaveData, the_car_at_the_wheel_defaults_to_the_first) {
   IniFileStorage storage(dir.path());
   engine::Random random(4);
   save_data save(storage, random);
-  EXPECT_EQ(save.read_active_car(), 0);
   EXPECT_EQ(save.save_active_car_color(4210752), 0);
   save.save_active_car(3);
-  EXPECT_EQ(save.read_active_car(), 3);
   EXPECT_EQ(save.save_active_car_color(8421504), 3);
   storage.open(game::save_file_name);
-  EXPECT_EQ(storage.read_real("game", "color0", -1), 4210752);
+  storage.write_string("game", "active_car", "not scrambled");
+  storage.close();
+  EXPECT_EQ(save.save_active_car_color(255), 0);
+  storage.open(game::save_file_name);
+  EXPECT_EQ(storage.read_real("game", "color0", -1), 255);
   EXPECT_EQ(storage.read_real("game", "color3", -1), 8421504);
   storage.close();
 }
@@ -475,7 +481,7 @@ TEST(SaveRecovery, a_damaged_save_that_cannot_be_set_aside_is_never_written_over
     ::chmod(dir.path().c_str(), 0555);
     IniFileStorage storage(dir.path());
     global_state g;
-    const load_result r = game::load_save(storage, g, {"en", "us"}, background_of);
+    const load_result r = game::load_save(storage, g, {"en", "us"});
     ::chmod(dir.path().c_str(), 0755);
     engine::Random random(9);
     save_data(storage, random).save_tokens(500);
