@@ -5,9 +5,11 @@
 // replays the very SDL calls the game issued for recorded frames; start-up to the first drawn
 // frame beside a bare program loading the same files; the peak memory of a whole busy run.
 //
-// The recorder wraps the SDL drawing calls at link time (see CMakeLists.txt): while recording,
-// each call is kept with its arguments; otherwise it passes straight through.
+// The recorder (sdl_recorder.h) wraps the SDL drawing calls at link time: while recording, each
+// call is kept with its arguments; otherwise it passes straight through.
+#include "busy_run.h"
 #include "peak_memory.h"
+#include "sdl_recorder.h"
 
 #include "app/scenario.h"
 #include "app/session.h"
@@ -39,208 +41,15 @@
 #include <variant>
 #include <vector>
 
-// ---- SDL call recorder -------------------------------------------------------------------
-
-extern "C" {
-int __real_SDL_SetRenderTarget(SDL_Renderer*, SDL_Texture*);
-int __real_SDL_SetRenderDrawColor(SDL_Renderer*, Uint8, Uint8, Uint8, Uint8);
-int __real_SDL_SetRenderDrawBlendMode(SDL_Renderer*, SDL_BlendMode);
-int __real_SDL_RenderClear(SDL_Renderer*);
-int __real_SDL_SetTextureColorMod(SDL_Texture*, Uint8, Uint8, Uint8);
-int __real_SDL_SetTextureAlphaMod(SDL_Texture*, Uint8);
-int __real_SDL_SetTextureBlendMode(SDL_Texture*, SDL_BlendMode);
-int __real_SDL_SetTextureScaleMode(SDL_Texture*, SDL_ScaleMode);
-int __real_SDL_RenderCopy(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_Rect*);
-int __real_SDL_RenderCopyF(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*);
-int __real_SDL_RenderCopyExF(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*, double,
-                             const SDL_FPoint*, SDL_RendererFlip);
-int __real_SDL_RenderFillRectF(SDL_Renderer*, const SDL_FRect*);
-int __real_SDL_RenderDrawRectF(SDL_Renderer*, const SDL_FRect*);
-int __real_SDL_RenderGeometry(SDL_Renderer*, SDL_Texture*, const SDL_Vertex*, int, const int*, int);
-void __real_SDL_RenderPresent(SDL_Renderer*);
-int __real_SDL_RenderFlush(SDL_Renderer*);
-void __real_SDL_DestroyTexture(SDL_Texture*);
-}
-
-namespace {
-
-struct SdlCall {
-  enum Op {
-    target, draw_color, draw_blend, clear, color_mod, alpha_mod, tex_blend, scale_mode, copy, copy_f, copy_ex_f,
-    fill_rect, draw_rect, geometry, present, flush
-  } op;
-  SDL_Renderer* r = nullptr;
-  SDL_Texture* t = nullptr;
-  int a = 0, b = 0, c = 0, d = 0;
-  bool has_src = false, has_dst = false, has_centre = false;
-  SDL_Rect src{}, dst_i{};
-  SDL_FRect dst{};
-  SDL_FPoint centre{};
-  double angle = 0;
-  int vertices = 0;  // start in Recorder::vertices
-  int vertex_count = 0;
-};
-
-struct Recorder {
-  bool on = false;
-  std::vector<SdlCall> calls;
-  std::vector<SDL_Vertex> vertices;
-  // Textures the game let go of while frames were recorded (the text cache evicts): kept alive
-  // until the replay is done, so the bare loop draws with the same textures.
-  std::vector<SDL_Texture*> kept;
-  SdlCall& add(SdlCall::Op op, SDL_Renderer* r, SDL_Texture* t) {
-    calls.push_back(SdlCall{op});
-    calls.back().r = r;
-    calls.back().t = t;
-    return calls.back();
-  }
-};
-Recorder recorder;
-
-void replay(const Recorder& rec, size_t from, size_t to) {
-  for (size_t i = from; i < to; ++i) {
-    const SdlCall& c = rec.calls[i];
-    switch (c.op) {
-      case SdlCall::target: __real_SDL_SetRenderTarget(c.r, c.t); break;
-      case SdlCall::draw_color: __real_SDL_SetRenderDrawColor(c.r, c.a, c.b, c.c, c.d); break;
-      case SdlCall::draw_blend: __real_SDL_SetRenderDrawBlendMode(c.r, static_cast<SDL_BlendMode>(c.a)); break;
-      case SdlCall::clear: __real_SDL_RenderClear(c.r); break;
-      case SdlCall::color_mod: __real_SDL_SetTextureColorMod(c.t, c.a, c.b, c.c); break;
-      case SdlCall::alpha_mod: __real_SDL_SetTextureAlphaMod(c.t, c.a); break;
-      case SdlCall::tex_blend: __real_SDL_SetTextureBlendMode(c.t, static_cast<SDL_BlendMode>(c.a)); break;
-      case SdlCall::scale_mode: __real_SDL_SetTextureScaleMode(c.t, static_cast<SDL_ScaleMode>(c.a)); break;
-      case SdlCall::copy:
-        __real_SDL_RenderCopy(c.r, c.t, c.has_src ? &c.src : nullptr, c.has_dst ? &c.dst_i : nullptr);
-        break;
-      case SdlCall::copy_f:
-        __real_SDL_RenderCopyF(c.r, c.t, c.has_src ? &c.src : nullptr, c.has_dst ? &c.dst : nullptr);
-        break;
-      case SdlCall::copy_ex_f:
-        __real_SDL_RenderCopyExF(c.r, c.t, c.has_src ? &c.src : nullptr, c.has_dst ? &c.dst : nullptr, c.angle,
-                                 c.has_centre ? &c.centre : nullptr, static_cast<SDL_RendererFlip>(c.a));
-        break;
-      case SdlCall::fill_rect: __real_SDL_RenderFillRectF(c.r, &c.dst); break;
-      case SdlCall::draw_rect: __real_SDL_RenderDrawRectF(c.r, &c.dst); break;
-      case SdlCall::geometry:
-        __real_SDL_RenderGeometry(c.r, c.t, rec.vertices.data() + c.vertices, c.vertex_count, nullptr, 0);
-        break;
-      case SdlCall::present: __real_SDL_RenderPresent(c.r); break;
-      case SdlCall::flush: __real_SDL_RenderFlush(c.r); break;
-    }
-  }
-}
-
-}  // namespace
-
-extern "C" {
-int __wrap_SDL_SetRenderTarget(SDL_Renderer* r, SDL_Texture* t) {
-  if (recorder.on) recorder.add(SdlCall::target, r, t);
-  return __real_SDL_SetRenderTarget(r, t);
-}
-int __wrap_SDL_SetRenderDrawColor(SDL_Renderer* r, Uint8 cr, Uint8 cg, Uint8 cb, Uint8 ca) {
-  if (recorder.on) {
-    auto& c = recorder.add(SdlCall::draw_color, r, nullptr);
-    c.a = cr, c.b = cg, c.c = cb, c.d = ca;
-  }
-  return __real_SDL_SetRenderDrawColor(r, cr, cg, cb, ca);
-}
-int __wrap_SDL_SetRenderDrawBlendMode(SDL_Renderer* r, SDL_BlendMode m) {
-  if (recorder.on) recorder.add(SdlCall::draw_blend, r, nullptr).a = m;
-  return __real_SDL_SetRenderDrawBlendMode(r, m);
-}
-int __wrap_SDL_RenderClear(SDL_Renderer* r) {
-  if (recorder.on) recorder.add(SdlCall::clear, r, nullptr);
-  return __real_SDL_RenderClear(r);
-}
-int __wrap_SDL_SetTextureColorMod(SDL_Texture* t, Uint8 cr, Uint8 cg, Uint8 cb) {
-  if (recorder.on) {
-    auto& c = recorder.add(SdlCall::color_mod, nullptr, t);
-    c.a = cr, c.b = cg, c.c = cb;
-  }
-  return __real_SDL_SetTextureColorMod(t, cr, cg, cb);
-}
-int __wrap_SDL_SetTextureAlphaMod(SDL_Texture* t, Uint8 a) {
-  if (recorder.on) recorder.add(SdlCall::alpha_mod, nullptr, t).a = a;
-  return __real_SDL_SetTextureAlphaMod(t, a);
-}
-int __wrap_SDL_SetTextureBlendMode(SDL_Texture* t, SDL_BlendMode m) {
-  if (recorder.on) recorder.add(SdlCall::tex_blend, nullptr, t).a = m;
-  return __real_SDL_SetTextureBlendMode(t, m);
-}
-int __wrap_SDL_SetTextureScaleMode(SDL_Texture* t, SDL_ScaleMode m) {
-  if (recorder.on) recorder.add(SdlCall::scale_mode, nullptr, t).a = m;
-  return __real_SDL_SetTextureScaleMode(t, m);
-}
-int __wrap_SDL_RenderCopy(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* s, const SDL_Rect* d) {
-  if (recorder.on) {
-    auto& c = recorder.add(SdlCall::copy, r, t);
-    if ((c.has_src = s)) c.src = *s;
-    if ((c.has_dst = d)) c.dst_i = *d;
-  }
-  return __real_SDL_RenderCopy(r, t, s, d);
-}
-int __wrap_SDL_RenderCopyF(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* s, const SDL_FRect* d) {
-  if (recorder.on) {
-    auto& c = recorder.add(SdlCall::copy_f, r, t);
-    if ((c.has_src = s)) c.src = *s;
-    if ((c.has_dst = d)) c.dst = *d;
-  }
-  return __real_SDL_RenderCopyF(r, t, s, d);
-}
-int __wrap_SDL_RenderCopyExF(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* s, const SDL_FRect* d, double angle,
-                             const SDL_FPoint* centre, SDL_RendererFlip flip) {
-  if (recorder.on) {
-    auto& c = recorder.add(SdlCall::copy_ex_f, r, t);
-    if ((c.has_src = s)) c.src = *s;
-    if ((c.has_dst = d)) c.dst = *d;
-    if ((c.has_centre = centre)) c.centre = *centre;
-    c.angle = angle;
-    c.a = flip;
-  }
-  return __real_SDL_RenderCopyExF(r, t, s, d, angle, centre, flip);
-}
-int __wrap_SDL_RenderFillRectF(SDL_Renderer* r, const SDL_FRect* rect) {
-  if (recorder.on) recorder.add(SdlCall::fill_rect, r, nullptr).dst = *rect;
-  return __real_SDL_RenderFillRectF(r, rect);
-}
-int __wrap_SDL_RenderDrawRectF(SDL_Renderer* r, const SDL_FRect* rect) {
-  if (recorder.on) recorder.add(SdlCall::draw_rect, r, nullptr).dst = *rect;
-  return __real_SDL_RenderDrawRectF(r, rect);
-}
-int __wrap_SDL_RenderGeometry(SDL_Renderer* r, SDL_Texture* t, const SDL_Vertex* v, int n, const int* indices,
-                              int ni) {
-  if (recorder.on) {
-    auto& c = recorder.add(SdlCall::geometry, r, t);
-    c.vertices = static_cast<int>(recorder.vertices.size());
-    // Indexed lists are stored expanded so the replay issues the same triangles.
-    if (indices)
-      for (int i = 0; i < ni; ++i) recorder.vertices.push_back(v[indices[i]]);
-    else
-      recorder.vertices.insert(recorder.vertices.end(), v, v + n);
-    c.vertex_count = static_cast<int>(recorder.vertices.size()) - c.vertices;
-  }
-  return __real_SDL_RenderGeometry(r, t, v, n, indices, ni);
-}
-void __wrap_SDL_RenderPresent(SDL_Renderer* r) {
-  if (recorder.on) recorder.add(SdlCall::present, r, nullptr);
-  __real_SDL_RenderPresent(r);
-}
-int __wrap_SDL_RenderFlush(SDL_Renderer* r) {
-  if (recorder.on) recorder.add(SdlCall::flush, r, nullptr);
-  return __real_SDL_RenderFlush(r);
-}
-void __wrap_SDL_DestroyTexture(SDL_Texture* t) {
-  if (recorder.on) {
-    recorder.kept.push_back(t);
-    return;
-  }
-  __real_SDL_DestroyTexture(t);
-}
-}
-
 // ---- the busiest run ---------------------------------------------------------------------
 
 namespace {
+
+using bench::Recorder;
+using bench::SdlCall;
+using bench::recorder;
+using bench::replay;
+using bench::TempDir;
 
 namespace fs = std::filesystem;
 
@@ -249,18 +58,6 @@ namespace fs = std::filesystem;
 enum class Draw { none, software, opengl, window_software, window_opengl };
 
 bool windowed(Draw d) { return d == Draw::window_software || d == Draw::window_opengl; }
-
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string t = (fs::temp_directory_path() / "velquora-bench-XXXXXX").string();
-    if (mkdtemp(t.data())) path = t;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path.empty()) fs::remove_all(path, ec);
-  }
-};
 
 void set_driver_env(Draw draw) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -277,7 +74,7 @@ void set_driver_env(Draw draw) {
   }
 }
 
-app::Options options_for(Draw draw, const std::string& save_dir) {
+app::Options options_for(Draw draw, const std::string& save_dir = {}) {
   app::Options o;
   o.headless = draw != Draw::opengl && !windowed(draw);
   o.seed = 20260314;
@@ -288,66 +85,12 @@ app::Options options_for(Draw draw, const std::string& save_dir) {
   return o;
 }
 
-// A session in the middle of the busiest run there is.
-struct BusyRun {
-  TempDir dir;
-  std::unique_ptr<app::Session> session;
-  std::string error;
-  long long frames = 0;
-  int explosions = 0;
-
-  BusyRun(Draw draw, int quality, bool autopilot = true) {
-    set_driver_env(draw);
-    auto made = app::Session::create(options_for(draw, dir.path.string()), "velquora_bench", draw == Draw::software);
-    if (auto* e = std::get_if<std::string>(&made)) {
-      error = *e;
-      return;
-    }
-    session = std::move(std::get<std::unique_ptr<app::Session>>(made));
-    if (!run_script("frames 2\n")) return;
-    auto& w = session->world();
-    game::state(w).vquality = quality;
-    game::change_vquality(w, quality);
-    if (!run_script(std::string("goto run_scene\nframes 1\n") + (autopilot ? "autopilot on\n" : "") + "frames 130\n"))
-      return;
-    // Straight to the speed of a long run, with every spawn timer of that speed armed, as a
-    // revival does; then long enough for the traffic of that speed to fill the road.
-    game::state(w).speed = 24;
-    if (auto* d = w.first<game::director>()) d->rearm_after_revival();
-    for (int i = 0; i < 900; ++i) frame();
+// The busiest run (busy_run.h) drawn the given way.
+struct BusyRun : bench::BusyRun {
+  BusyRun(Draw draw, int quality, bool autopilot = true)
+      : bench::BusyRun((set_driver_env(draw), options_for(draw)), draw == Draw::software, quality, autopilot) {
     // Frames are timed as fast as they go; the levels that wait for the display would measure it.
-    w.canvas().set_vsync(false);
-    if (w.scene() != "run_scene") error = "the run ended while warming up (scene " + w.scene() + ")";
-  }
-  bool run_script(const std::string& text) {
-    auto parsed = app::parse_script(text);
-    std::ostringstream out;
-    app::ScenarioRunner runner(*session, out);
-    if (auto e = runner.run(std::get<std::vector<app::Command>>(parsed))) {
-      error = "script:" + std::to_string(e->line) + ": " + e->message;
-      return false;
-    }
-    return true;
-  }
-  // One frame of the run; every second a vehicle on the road blows up, so burning wrecks and
-  // their particles are always on screen. The player's car never gets a scratch from it.
-  void frame() {
-    keep_busy(++frames % 60 == 0);
-    session->world().frame();
-  }
-  void keep_busy(bool explode) {
-    auto& w = session->world();
-    if (explode) {
-      auto* player = w.first<game::player_car>();
-      for (auto* c : w.all<game::car_father>()) {
-        if (c->exploded || !c->alive || c->x < 200 || (player && std::abs(c->x - player->x) < 150)) continue;
-        c->explode();
-        ++explosions;
-        break;
-      }
-    }
-    // Hits still smoke and sound, but the run never ends.
-    game::state(w).health = std::max(game::state(w).health, 2);
+    if (session) session->world().canvas().set_vsync(false);
   }
   void report(benchmark::State& state) {
     auto& w = session->world();

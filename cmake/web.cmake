@@ -52,8 +52,8 @@ add_library(velquora_openal INTERFACE)
 target_link_options(velquora_openal INTERFACE -lopenal)
 
 # The game catches exceptions (a damaged save, a bad manifest): they must be caught here too.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # wasm-ld takes whole archives as GNU ld does; CMake knows the feature only for the latter.
 set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
@@ -71,38 +71,61 @@ function(velquora_web_target target)
     --pre-js ${web_dir}/pre.js)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js)
 
-  # The data package: every generated file under /data, loaded by the page before the program.
+  # The data package: the manifest and the files it names under /data, loaded by the page
+  # before the program.
   file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${VELQUORA_PREBUILT_DATA}/*)
+  set(stage ${CMAKE_BINARY_DIR}/data-package)
   add_custom_command(
-    OUTPUT ${CMAKE_BINARY_DIR}/velquora.data ${CMAKE_BINARY_DIR}/velquora.data.js ${CMAKE_BINARY_DIR}/velquora.data.json
+    OUTPUT ${CMAKE_BINARY_DIR}/velquora.data ${CMAKE_BINARY_DIR}/velquora.data.js
+    COMMAND ${CMAKE_COMMAND} -DDATA=${VELQUORA_PREBUILT_DATA} -DSTAGE=${stage}
+            -P ${CMAKE_SOURCE_DIR}/cmake/web_data_stage.cmake
     COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py velquora.data
-            --preload ${VELQUORA_PREBUILT_DATA}@/data --js-output=velquora.data.js --no-node
-    COMMAND ${CMAKE_COMMAND} -DPACKAGE=velquora.data -DRECORD=velquora.data.json
-            -P ${CMAKE_SOURCE_DIR}/cmake/web_data_record.cmake
-    DEPENDS ${data_files} ${CMAKE_SOURCE_DIR}/cmake/web_data_record.cmake
+            --preload ${stage}@/data --js-output=velquora.data.js --no-node
+    DEPENDS ${data_files} ${CMAKE_SOURCE_DIR}/cmake/web_data_stage.cmake
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     COMMENT "Packing the data for the browser"
     VERBATIM)
+  # What the page downloads, gzipped, with the record it checks them against.
+  set(packed velquora.data velquora.wasm velquora.js)
+  list(TRANSFORM packed APPEND .gz OUTPUT_VARIABLE packed_files)
+  list(TRANSFORM packed_files PREPEND ${CMAKE_BINARY_DIR}/)
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/velquora.files.json ${packed_files}
+    COMMAND ${CMAKE_COMMAND} "-DFILES=${packed}" -DRECORD=velquora.files.json
+            -P ${CMAKE_SOURCE_DIR}/cmake/web_pack.cmake
+    DEPENDS ${target} ${CMAKE_BINARY_DIR}/velquora.data ${CMAKE_SOURCE_DIR}/cmake/web_pack.cmake
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    COMMENT "Packing what the page downloads"
+    VERBATIM)
+  # The page, with its words from the game's text table.
+  set(lang_dir ${CMAKE_SOURCE_DIR}/src/text/lang)
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/index.html
-    COMMAND ${CMAKE_COMMAND} -E copy ${web_dir}/index.html ${CMAKE_BINARY_DIR}/index.html
-    DEPENDS ${web_dir}/index.html
+    COMMAND ${CMAKE_COMMAND} -DPAGE=${web_dir}/index.html -DLANG_DIR=${lang_dir} -DOUT=${CMAKE_BINARY_DIR}/index.html
+            -P ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
+    DEPENDS ${web_dir}/index.html ${lang_dir}/english.inc ${lang_dir}/italian.inc ${lang_dir}/spanish.inc
+            ${CMAKE_SOURCE_DIR}/cmake/web_page.cmake
     VERBATIM)
-  add_custom_target(velquora_web_page ALL DEPENDS ${CMAKE_BINARY_DIR}/velquora.data ${CMAKE_BINARY_DIR}/index.html)
+  add_custom_target(velquora_web_page ALL DEPENDS ${CMAKE_BINARY_DIR}/velquora.files.json ${CMAKE_BINARY_DIR}/index.html)
 endfunction()
 
-# The benchmark's bare loop (bench/web): the same libraries and browser frames as the game,
-# drawing a fixed list. Built into build/web/bench/, which an upload may leave out.
+# The benchmark (bench/web): the busiest run and a bare loop replaying its recorded SDL calls, in
+# one program with the game's libraries and data. Built on demand (scripts/web-bench) into
+# build/web/bench/, which an upload leaves out.
 function(velquora_web_bench)
-  add_executable(velquora_bare ${CMAKE_SOURCE_DIR}/bench/web/bare_loop.cpp)
-  target_link_libraries(velquora_bare PRIVATE velquora_sdl)
-  set_target_properties(velquora_bare PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
-  target_link_options(velquora_bare PRIVATE -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web
-    -sFORCE_FILESYSTEM=1)
+  include(${CMAKE_SOURCE_DIR}/bench/sdl_recorder.cmake)
+  add_executable(velquora_game_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/web/game_bench.cpp
+    ${CMAKE_SOURCE_DIR}/bench/busy_run.cpp ${CMAKE_SOURCE_DIR}/bench/sdl_recorder.cpp)
+  target_include_directories(velquora_game_bench PRIVATE ${CMAKE_SOURCE_DIR}/bench)
+  target_link_libraries(velquora_game_bench PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,velquora_game>" velquora_sdl)
+  velquora_wrap_sdl_calls(velquora_game_bench)
+  set_target_properties(velquora_game_bench PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_link_options(velquora_game_bench PRIVATE -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=268435456
+    -sTOTAL_STACK=1048576 -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lopenal)
   add_custom_command(
-    OUTPUT ${CMAKE_BINARY_DIR}/bench/bare.html
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/bench/web/bare.html ${CMAKE_BINARY_DIR}/bench/bare.html
-    DEPENDS ${CMAKE_SOURCE_DIR}/bench/web/bare.html
+    OUTPUT ${CMAKE_BINARY_DIR}/bench/game.html
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/bench/web/game.html ${CMAKE_BINARY_DIR}/bench/game.html
+    DEPENDS ${CMAKE_SOURCE_DIR}/bench/web/game.html
     VERBATIM)
-  add_custom_target(velquora_bare_page ALL DEPENDS ${CMAKE_BINARY_DIR}/bench/bare.html)
+  add_custom_target(velquora_web_bench_page DEPENDS ${CMAKE_BINARY_DIR}/bench/game.html velquora_game_bench)
 endfunction()

@@ -78,6 +78,17 @@ TEST_F(Pause, going_to_the_background_pauses_and_the_run_stays_paused) {
   EXPECT_DOUBLE_EQ(h.world().layers()[0].hspeed, -state().speed);
 }
 
+// The browser's back gesture reaches the game as the back key going down and up in one frame.
+TEST_F(Pause, the_back_key_down_and_up_in_one_frame_pauses_and_resumes) {
+  button_pause& b = ready(3);
+  ASSERT_EQ(h.run("key back down\nkey back up\nframes 2\n").error, "");
+  EXPECT_EQ(b.paused, 1);
+  EXPECT_TRUE(h.world().exists<menu_pause>());
+  ASSERT_EQ(h.run("frames 30\nkey back down\nkey back up\nframes 2\n").error, "");
+  EXPECT_EQ(b.paused, 0);
+  EXPECT_FALSE(h.world().exists<menu_pause>());
+}
+
 TEST_F(Pause, the_snapshot_is_taken_only_from_quality_two) {
   struct Case {
     int quality;

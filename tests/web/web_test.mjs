@@ -19,6 +19,15 @@ const shots = process.env.VELQUORA_WEB_SHOTS || null;
 if (shots) fs.mkdirSync(shots, { recursive: true });
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// A text of the game's text table in one of its languages: the page's own words come from there.
+function tableText(language, id) {
+  const file = fs.readFileSync(path.join(root, 'src/text/lang', language + '.inc'), 'utf8');
+  const line = file.split('\n').find((l) => new RegExp('^' + id + ' +:').test(l));
+  assert.ok(line, `text ${id} is in ${language}.inc`);
+  return line.slice(line.indexOf(':') + 1);
+}
+
 let server;
 let base;
 let browser;
@@ -176,6 +185,15 @@ test('a run steered by touch', async () => {
   const after = await regions(page, await shot(page, 'run_touch_up_844x390'), [topLane, startLane]);
   assert.ok(after[0].colours > before[0].colours * 1.5 && after[1].colours < before[1].colours,
     'the car follows the finger to the top lane: ' + JSON.stringify({ before, after }));
+  // The page's full-screen button keeps clear of the pause button and the speed panel, which sit
+  // in the run's bottom corners.
+  const button = await page.$eval('#fullscreen', (b) => {
+    const r = b.getBoundingClientRect();
+    return { shown: getComputedStyle(b).display !== 'none', left: r.left, right: r.right };
+  });
+  assert.ok(button.shown, 'the full-screen button is offered');
+  assert.ok(button.left > toPage(box, 120, 0).x && button.right < toPage(box, box.viewW - 260, 0).x,
+    'the full-screen button lies between the run\'s bottom corners: ' + JSON.stringify(button));
   assert.deepEqual(page.log.errors, []);
   await page.close();
 });
@@ -222,8 +240,21 @@ test('phone landscape, tablet and phone portrait draw by the view rule', async (
     const png = await shot(page, `main_menu_${w}x${h}`);
     const box = viewBox(w, h);
     const inside = [box.x + 2, box.y + 2, box.w - 4, box.h - 4];
+    // The bars are black but for what the page lays over them: the hint to turn the phone at the
+    // top and the full-screen button at the bottom.
+    const [hintBottom, buttonTop] = await page.evaluate(() => {
+      const shown = (e) => getComputedStyle(e).display !== 'none';
+      const hint = document.getElementById('turn');
+      const button = document.getElementById('fullscreen');
+      return [shown(hint) ? hint.getBoundingClientRect().bottom : 0,
+        shown(button) ? button.getBoundingClientRect().top : innerHeight];
+    });
     const bars = [];
-    if (box.y >= 4) bars.push([0, 0, w, box.y - 2], [0, box.y + box.h + 2, w, h - box.y - box.h - 2]);
+    if (box.y >= 4) {
+      if (box.y - 2 - hintBottom >= 4) bars.push([0, hintBottom, w, box.y - 2 - hintBottom]);
+      const below = box.y + box.h + 2;
+      if (Math.min(h, buttonTop - 2) - below >= 4) bars.push([0, below, w, Math.min(h, buttonTop - 2) - below]);
+    }
     if (box.x >= 4) bars.push([0, 0, box.x - 2, h], [box.x + box.w + 2, 0, w - box.x - box.w - 2, h]);
     const measured = await regions(page, png, [inside, ...bars]);
     assert.ok(measured[0].colours > 50, `${w}x${h}: the view is drawn`);
@@ -248,7 +279,7 @@ test('refused storage: a clear message, and the game plays on', async () => {
   await firstFrame(page);
   const notice = await page.$eval('#notice', (e) => [getComputedStyle(e).display, e.textContent]);
   assert.equal(notice[0], 'block');
-  assert.match(notice[1], /progress lasts for this visit only/);
+  assert.ok(notice[1].includes(tableText('english', 846)), notice[1]);
   await sleep(1000);
   const [whole] = await regions(page, await shot(page, 'storage_refused'), [[0, 0, 1280, 720]]);
   assert.ok(whole.colours > 50, 'the game draws');
@@ -256,16 +287,21 @@ test('refused storage: a clear message, and the game plays on', async () => {
 });
 
 test('a failed or damaged data download shows a message with a retry that works', async () => {
-  for (const [name, damage] of [
-    ['missing', () => ({ status: 404 })],
-    ['damaged', (body) => { const b = Buffer.from(body); b[b.length >> 1] ^= 0xff; return { body: b }; }],
-    ['cut short', (body) => ({ body: body.subarray(0, body.length >> 1) })],
+  for (const [name, damage, language] of [
+    ['missing', () => ({ status: 404 }), 'italian'],
+    ['damaged', (body) => { const b = Buffer.from(body); b[b.length >> 1] ^= 0xff; return { body: b }; }, 'english'],
+    ['cut short', (body) => ({ body: body.subarray(0, body.length >> 1) }), 'spanish'],
   ]) {
-    alter = (p, body) => (p === '/velquora.data' ? damage(body) : null);
-    const page = await fresh({ width: 1280, height: 720 });
+    alter = (p, body) => (/^\/velquora\.data(\.gz)?$/.test(p) ? damage(body) : null);
+    const code = language.slice(0, 2) === 'sp' ? 'es' : language.slice(0, 2);
+    const page = await fresh({ width: 1280, height: 720, before: (p) => p.evaluateOnNewDocument((c) => {
+      Object.defineProperty(navigator, 'language', { get: () => c });
+    }, code) });
     await page.waitForFunction(() => getComputedStyle(document.getElementById('retry')).display !== 'none', { timeout: 20000 });
-    const message = await page.$eval('#message', (e) => e.textContent);
-    assert.match(message, /could not be loaded/, `${name}: ${message}`);
+    const [message, retry] = await page.evaluate(() => [document.getElementById('message').textContent,
+      document.getElementById('retry').textContent]);
+    assert.ok(message.startsWith(tableText(language, 842)), `${name}: ${message}`);
+    assert.equal(retry, tableText(language, 843));
     await shot(page, `data_${name.replace(' ', '_')}`);
     alter = null;
     await page.click('#retry');

@@ -1,0 +1,26 @@
+# cmake -DFILES="a;b" -DRECORD=files.json -P web_pack.cmake   (in the folder that holds the files)
+# Writes each file gzipped beside it (FILE.gz) and one record of every file's size, SHA-256 and
+# gzipped size: the page downloads the gzipped copies where the browser can inflate them, the
+# files themselves where it cannot, and checks what it got against the record either way.
+find_program(GZIP gzip REQUIRED)
+set(record "{")
+set(separator "")
+foreach(name IN LISTS FILES)
+  if(NOT EXISTS ${name})
+    message(FATAL_ERROR "web_pack: no ${name}")
+  endif()
+  # -n: no name or time in the header, so the same file packs to the same bytes.
+  execute_process(COMMAND ${GZIP} -9 -n -c ${name} OUTPUT_FILE ${name}.gz.part RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "web_pack: gzip failed on ${name}")
+  endif()
+  file(RENAME ${name}.gz.part ${name}.gz)
+  file(SIZE ${name} size)
+  file(SIZE ${name}.gz packed)
+  file(SHA256 ${name} digest)
+  string(APPEND record "${separator}\n  \"${name}\": {\"size\": ${size}, \"sha256\": \"${digest}\", \"packed\": ${packed}}")
+  set(separator ",")
+endforeach()
+string(APPEND record "\n}\n")
+file(WRITE ${RECORD}.part "${record}")
+file(RENAME ${RECORD}.part ${RECORD})
