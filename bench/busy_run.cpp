@@ -1,5 +1,7 @@
 #include "busy_run.h"
 
+#include "sdl_recorder.h"
+
 #include "app/scenario.h"
 #include "freeways/video_quality.h"
 #include "run/car_father.h"
@@ -82,6 +84,19 @@ void BusyRun::keep_busy(bool explode) {
   }
   // Hits still smoke and sound, but the run never ends.
   game::state(w).health = std::max(game::state(w).health, 2);
+}
+
+std::vector<size_t> record_frames(BusyRun& run, int frames) {
+  recorder = Recorder{};
+  std::vector<size_t> starts;
+  recorder.on = true;
+  for (int i = 0; i < frames; ++i) {
+    starts.push_back(recorder.calls.size());
+    run.frame();
+  }
+  starts.push_back(recorder.calls.size());
+  recorder.on = false;
+  return starts;
 }
 
 }  // namespace bench

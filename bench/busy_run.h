@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -37,5 +38,9 @@ struct BusyRun {
   // What keeps the run busy around a step the session itself takes.
   void keep_busy(bool explode);
 };
+
+// Records afresh (sdl_recorder.h) the SDL calls of the run's next `frames` frames; frame i made
+// the calls from starts[i] up to starts[i + 1], which are returned.
+std::vector<size_t> record_frames(BusyRun& run, int frames);
 
 }  // namespace bench

@@ -48,6 +48,7 @@ namespace {
 using bench::Recorder;
 using bench::SdlCall;
 using bench::recorder;
+using bench::record_frames;
 using bench::replay;
 using bench::TempDir;
 
@@ -101,21 +102,6 @@ struct BusyRun : bench::BusyRun {
     state.counters["in_run"] = w.scene() == "run_scene";
   }
 };
-
-// Records afresh the SDL calls of the run's next `frames` frames; frame i made the calls from
-// starts[i] up to starts[i + 1].
-std::vector<size_t> record_frames(BusyRun& run, int frames) {
-  recorder = Recorder{};
-  std::vector<size_t> starts;
-  recorder.on = true;
-  for (int i = 0; i < frames; ++i) {
-    starts.push_back(recorder.calls.size());
-    run.frame();
-  }
-  starts.push_back(recorder.calls.size());
-  recorder.on = false;
-  return starts;
-}
 
 void BM_game_logic(benchmark::State& state) {
   BusyRun run(Draw::none, 3);

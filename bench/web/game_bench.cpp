@@ -75,13 +75,7 @@ int main() {
   }
   // Five seconds of the run's frames for the bare loop, which plays them over and over.
   constexpr int recorded = 300;
-  bench::recorder.on = true;
-  for (int i = 0; i < recorded; ++i) {
-    b->starts.push_back(bench::recorder.calls.size());
-    b->run.frame();
-  }
-  b->starts.push_back(bench::recorder.calls.size());
-  bench::recorder.on = false;
+  b->starts = bench::record_frames(b->run, recorded);
   EM_ASM({
     Module.benchCalls = $0;
     Module.benchReady = true;
