@@ -6,8 +6,6 @@
 #include "persistence/de_crypt_string.h"
 #include "persistence/load_save.h"
 #include "persistence/save_data.h"
-// After the others: it needs <cstddef> from them.
-#include "state/freeway_catalogue.h"
 #include "platform/ini_storage.h"
 
 #include <unistd.h>

@@ -4,8 +4,7 @@
 #include "persistence/de_crypt_string.h"
 #include "persistence/load_save.h"
 #include "persistence/save_data.h"
-// After the others: it needs <cstddef> from them.
-#include "state/freeway_catalogue.h"
+#include "platform/acking_child.h"
 #include "platform/ini_storage.h"
 #include "platform/temp_folder.h"
 
@@ -49,20 +48,20 @@ bool run(const std::string& command, std::string* output = nullptr) {
 }
 
 // One start of the game after another, each followed by commits of the token balance; every
-// line written to `ack` is a start or a balance that flush() reported on disk.
-[[noreturn]] void play(const std::string& folder, int ack, int round) {
+// line acknowledged is a start or a balance that flush() reported on disk.
+[[noreturn]] void play(const std::string& folder, const platform_test::AckingChild::Ack& ack, int round) {
   IniFileStorage s(folder);
   game::global_state g;
   game::load_save(s, g, {"en", "us"});
-  if (!s.flush() || ::write(ack, "start\n", 6) != 6) ::_exit(3);
+  if (!s.flush()) ::_exit(3);
+  ack("start");
   engine::Random random(static_cast<uint64_t>(round) + 1);
   game::save_data data(s, random);
   for (int i = 0;; ++i) {
     const int tokens = round * 100000 + i;
     data.save_tokens(tokens);
     if (!s.flush()) ::_exit(3);  // the cut came: nothing more is acknowledged
-    const std::string line = std::to_string(tokens) + "\n";
-    if (::write(ack, line.data(), line.size()) != static_cast<ssize_t>(line.size())) ::_exit(4);
+    ack(std::to_string(tokens));
   }
 }
 
@@ -91,24 +90,13 @@ TEST(PowerCut, nothing_acknowledged_is_lost_and_save_and_backup_stay_readable) {
     SCOPED_TRACE("cut " + std::to_string(round));
     const std::string folder = mnt + "/save";
     std::filesystem::create_directories(folder);
-    int pipe_fds[2];
-    ASSERT_EQ(::pipe(pipe_fds), 0);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      ::close(pipe_fds[0]);
+    platform_test::AckingChild player([&](const platform_test::AckingChild::Ack& ack) {
       const int quiet = ::open("/dev/null", O_WRONLY);
       ::dup2(quiet, 2);  // the warnings of the commits the cut failed
-      play(folder, pipe_fds[1], round);
-    }
-    ::close(pipe_fds[1]);
-    std::string acks;
-    char buf[4096];
-    while (acks.find('\n') == std::string::npos) {
-      const ssize_t n = ::read(pipe_fds[0], buf, sizeof buf);
-      if (n <= 0) break;
-      acks.append(buf, static_cast<size_t>(n));
-    }
+      play(folder, ack, round);
+    });
+    ASSERT_TRUE(player.started());
+    player.wait_for_first_line();
     ::usleep(static_cast<useconds_t>(wait_us(rng)));
     const int dir = ::open(mnt.c_str(), O_RDONLY | O_DIRECTORY);
     unsigned int flags = no_log_flush;
@@ -116,17 +104,14 @@ TEST(PowerCut, nothing_acknowledged_is_lost_and_save_and_backup_stay_readable) {
     const int cut_error = errno;
     ::close(dir);
     if (cut != 0) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, nullptr, 0);
+      player.stop();
       run("umount " + mnt);
       GTEST_SKIP() << "the file-system shutdown ioctl is refused here: " << std::strerror(cut_error);
     }
-    for (ssize_t n; (n = ::read(pipe_fds[0], buf, sizeof buf)) > 0;) acks.append(buf, static_cast<size_t>(n));
-    ::close(pipe_fds[0]);
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-    for (size_t pos = 0, end; (end = acks.find('\n', pos)) != std::string::npos; pos = end + 1) {
-      const std::string line = acks.substr(pos, end - pos);
+    // After the cut every flush fails and the player leaves: its lines end.
+    player.read_to_end();
+    player.stop();
+    for (const std::string& line : player.lines()) {
       if (line == "start") {
         started = true;
       } else {

@@ -1,8 +1,6 @@
 #include "persistence/de_crypt_string.h"
 #include "persistence/load_save.h"
 #include "persistence/save_data.h"
-// After the others: it needs <cstddef> from them.
-#include "state/freeway_catalogue.h"
 #include "platform/ini_storage.h"
 #include "platform/temp_folder.h"
 
@@ -62,6 +60,24 @@ std::string key_of(const TempFolder& dir, const char* section, const char* key) 
 
 const std::string save_path_of(const TempFolder& dir) { return dir.file(game::save_file_name); }
 
+// What a start makes of every key the file does not hold.
+void expect_unsaved_values(const global_state& g) {
+  EXPECT_EQ(g.vquality, 3);
+  EXPECT_EQ(g.music, 10);
+  EXPECT_EQ(g.soundfx, 10);
+  EXPECT_EQ(g.speed_m, "mph");
+  EXPECT_EQ(g.player_level, 1);
+  EXPECT_EQ(g.player_xp, 0);
+  EXPECT_EQ(g.max_rank, 0);
+  EXPECT_EQ(g.record, 0);
+  EXPECT_EQ(g.selected_pwrup, 0);
+  EXPECT_EQ(g.list_achievement, std::vector<int>(10, 0));
+  EXPECT_TRUE(g.bbgs.empty());
+  EXPECT_EQ(g.current_bg, 0);
+  EXPECT_TRUE(g.cars_owned.empty());
+  EXPECT_EQ(g.lives, 0);
+}
+
 }  // namespace
 
 TEST(LoadSave, no_file_is_a_first_start_with_every_default) {
@@ -71,24 +87,11 @@ TEST(LoadSave, no_file_is_a_first_start_with_every_default) {
   EXPECT_FALSE(l.result.rating_prompt);
   EXPECT_TRUE(l.result.load_sound_groups);
   const global_state& g = l.state;
+  expect_unsaved_values(g);
   EXPECT_EQ(g.language, "en");
-  EXPECT_EQ(g.vquality, 3);
-  EXPECT_EQ(g.music, 10);
-  EXPECT_EQ(g.soundfx, 10);
-  EXPECT_EQ(g.speed_m, "mph");
   EXPECT_EQ(g.speed, 10);
   EXPECT_EQ(g.tokens, 0);
-  EXPECT_EQ(g.player_level, 1);
-  EXPECT_EQ(g.player_xp, 0);
-  EXPECT_EQ(g.max_rank, 0);
-  EXPECT_EQ(g.record, 0);
-  EXPECT_EQ(g.selected_pwrup, 0);
-  EXPECT_EQ(g.list_achievement, std::vector<int>(10, 0));
-  EXPECT_TRUE(g.bbgs.empty());
-  EXPECT_EQ(g.current_bg, 0);
   EXPECT_EQ(g.background, 0);
-  EXPECT_EQ(g.lives, 0);
-  EXPECT_TRUE(g.cars_owned.empty());
   // The start is counted, and nothing else is written on a first start.
   EXPECT_EQ(key_of(dir, "game", "runs"), "1");
   EXPECT_EQ(key_of(dir, "game", "tokens"), "<missing>");
@@ -119,20 +122,7 @@ TEST(LoadSave, missing_keys_of_a_saved_game_read_as_their_defaults) {
   EXPECT_FALSE(l.result.first_start);
   const global_state& g = l.state;
   EXPECT_EQ(g.tokens, 40);
-  EXPECT_EQ(g.vquality, 3);
-  EXPECT_EQ(g.music, 10);
-  EXPECT_EQ(g.soundfx, 10);
-  EXPECT_EQ(g.speed_m, "mph");
-  EXPECT_EQ(g.player_level, 1);
-  EXPECT_EQ(g.player_xp, 0);
-  EXPECT_EQ(g.max_rank, 0);
-  EXPECT_EQ(g.record, 0);
-  EXPECT_EQ(g.selected_pwrup, 0);
-  EXPECT_EQ(g.list_achievement, std::vector<int>(10, 0));
-  EXPECT_TRUE(g.bbgs.empty());
-  EXPECT_EQ(g.current_bg, 0);
-  EXPECT_TRUE(g.cars_owned.empty());
-  EXPECT_EQ(g.lives, 0);
+  expect_unsaved_values(g);
   // A save without a version is of the current form and only gets the key.
   EXPECT_EQ(key_of(dir, "game", "version"), "2");
   EXPECT_EQ(key_of(dir, "game", "runs"), "1");

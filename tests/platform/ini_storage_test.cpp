@@ -1,4 +1,5 @@
 #include "platform/ini_storage.h"
+#include "platform/storage_steps.h"
 #include "platform/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -7,11 +8,15 @@
 // them are Linux-only; tests/platform/save_files_windows_test.cpp holds Windows' own ways for a
 // save to fail.
 #ifndef _WIN32
+#include "platform/acking_child.h"
+
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using platform_test::AckingChild;
 #endif
 
 #include <algorithm>
@@ -20,11 +25,14 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
 
 using platform::IniFileStorage;
+using platform_test::commit_number;
+using platform_test::count_lines;
 using platform_test::read_file;
 using platform_test::TempFolder;
 using platform_test::write_file;
@@ -32,8 +40,6 @@ using platform_test::write_file;
 namespace {
 
 const std::string save = "save_data.ini";
-
-long count_lines(const std::string& s) { return std::count(s.begin(), s.end(), '\n'); }
 
 // Temporary files of commits beside the save, of any name a commit gives them.
 int temporaries_left(const TempFolder& dir) {
@@ -49,6 +55,22 @@ int kill_rounds(int base) {
   const char* scale = std::getenv("VELQUORA_KILL_SCALE");
   const int n = scale ? std::atoi(scale) : 1;
   return base * std::max(1, n);
+}
+
+// Runs `writer` in a child, waits for its first acknowledged commit (so that a slow machine
+// still kills it mid-stream), lets it run a random while and kills it. The lines it
+// acknowledged; nothing when it had stopped by itself.
+template <class Writer>
+std::optional<std::vector<std::string>> killed_at_random(Writer writer, std::mt19937& rng,
+                                                         std::uniform_int_distribution<int>& wait_us) {
+  AckingChild child(writer);
+  if (!child.started()) return std::nullopt;
+  child.wait_for_first_line();
+  ::usleep(static_cast<useconds_t>(wait_us(rng)));
+  const int status = child.stop();
+  EXPECT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << WEXITSTATUS(status);
+  if (!WIFSIGNALED(status)) return std::nullopt;
+  return child.lines();
 }
 #endif
 
@@ -144,10 +166,7 @@ TEST(IniFileStorage, a_missing_file_reads_as_empty_and_is_not_created_by_reading
   EXPECT_EQ(s.read_real("settings", "vquality", 3), 3);
   EXPECT_TRUE(s.close());
   EXPECT_FALSE(std::filesystem::exists(folder + "/" + save));
-  s.open(save);
-  s.write_real("settings", "vquality", 1);
-  EXPECT_TRUE(s.close());
-  EXPECT_TRUE(s.flush());
+  EXPECT_TRUE(commit_number(s, save, "settings", "vquality", 1));
   EXPECT_TRUE(std::filesystem::exists(folder + "/" + save));
 }
 
@@ -202,10 +221,7 @@ TEST(IniFileStorage, a_leftover_temporary_file_is_removed_at_first_open) {
 TEST(IniFileStorage, a_file_replaced_by_someone_else_is_read_again_at_the_next_open) {
   TempFolder dir;
   IniFileStorage s(dir.path());
-  s.open(save);
-  s.write_real("game", "tokens", 5);
-  ASSERT_TRUE(s.close());
-  ASSERT_TRUE(s.flush());
+  ASSERT_TRUE(commit_number(s, save, "game", "tokens", 5));
   s.open(save);
   EXPECT_EQ(s.read_real("game", "tokens", -1), 5) << "our own write is not someone else's";
   s.write_real("game", "tokens", 6);
@@ -221,10 +237,7 @@ TEST(IniFileStorage, a_file_replaced_by_someone_else_is_read_again_at_the_next_o
 TEST(IniFileStorage, a_second_running_copy_plays_on_in_memory_and_never_writes) {
   TempFolder dir;
   IniFileStorage first(dir.path());
-  first.open(save);
-  first.write_real("game", "tokens", 1);
-  ASSERT_TRUE(first.close());
-  ASSERT_TRUE(first.flush());
+  ASSERT_TRUE(commit_number(first, save, "game", "tokens", 1));
   const std::string before = read_file(dir.file(save));
 
   IniFileStorage second(dir.path());
@@ -391,10 +404,7 @@ TEST(IniFileStorage, commits_land_in_order_and_reads_never_wait_for_them) {
   constexpr int commits = 300;
   TempFolder dir;
   IniFileStorage s(dir.path());
-  s.open(save);
-  s.write_real("game", "tokens", -1);
-  ASSERT_TRUE(s.close());
-  ASSERT_TRUE(s.flush());
+  ASSERT_TRUE(commit_number(s, save, "game", "tokens", -1));
 
   std::atomic<bool> stop{false};
   std::vector<double> seen;
@@ -493,45 +503,20 @@ TEST(IniFileStorage, a_kill_at_any_instant_leaves_each_key_old_or_new) {
   int unacknowledged_landed = 0;
 
   for (int round = 0; round < kills; ++round) {
-    int pipe_fds[2];
-    ASSERT_EQ(::pipe(pipe_fds), 0);
     const long long base = (round + 1) * 1000000LL;
-    pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      ::close(pipe_fds[0]);
+    auto writer = [&](const AckingChild::Ack& ack) {
       IniFileStorage s(dir.path());
       for (long long i = 0;; ++i) {
         s.open(save);
         s.write_real("game", key_name("k", i % keys), static_cast<double>(base + i));
         if (!s.close() || !s.flush()) ::_exit(3);
         if (i % 4 == 3 && !s.copy_file(save, save + ".bak")) ::_exit(5);
-        char line[32];
-        int n = std::snprintf(line, sizeof line, "%lld\n", i);
-        if (::write(pipe_fds[1], line, static_cast<size_t>(n)) != n) ::_exit(4);
+        ack(std::to_string(i));
       }
-    }
-    ::close(pipe_fds[1]);
-    // Wait for the first commit, so that a slow machine still kills writers mid-stream.
-    std::string acks;
-    char buf[4096];
-    while (acks.find('\n') == std::string::npos) {
-      const ssize_t n = ::read(pipe_fds[0], buf, sizeof buf);
-      if (n <= 0) break;
-      acks.append(buf, static_cast<size_t>(n));
-    }
-    ::usleep(static_cast<useconds_t>(wait_us(rng)));
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << WEXITSTATUS(status);
-
-    for (ssize_t n; (n = ::read(pipe_fds[0], buf, sizeof buf)) > 0;) acks.append(buf, static_cast<size_t>(n));
-    ::close(pipe_fds[0]);
-    long long last = -1;
-    for (size_t pos = 0, end; (end = acks.find('\n', pos)) != std::string::npos; pos = end + 1) {
-      last = std::stoll(acks.substr(pos, end - pos));
-    }
+    };
+    const auto acks = killed_at_random(writer, rng, wait_us);
+    ASSERT_TRUE(acks);
+    const long long last = acks->empty() ? -1 : std::stoll(acks->back());
     for (long long i = 0; i <= last; ++i) on_disk[static_cast<int>(i % keys)] = base + i;
     acknowledged += last + 1;
     const int pending_key = static_cast<int>((last + 1) % keys);
@@ -575,13 +560,8 @@ TEST(IniFileStorage, a_kill_during_queued_commits_leaves_one_whole_recent_versio
   int past_the_last_flush = 0;
 
   for (int round = 0; round < kills; ++round) {
-    int pipe_fds[2];
-    ASSERT_EQ(::pipe(pipe_fds), 0);
     const long long base = (round + 1) * 1000000LL;
-    pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      ::close(pipe_fds[0]);
+    auto writer = [&](const AckingChild::Ack& ack) {
       IniFileStorage s(dir.path());
       for (long long i = 0;; ++i) {
         s.open(save);
@@ -589,30 +569,13 @@ TEST(IniFileStorage, a_kill_during_queued_commits_leaves_one_whole_recent_versio
         s.close();
         if (i % flush_every != flush_every - 1) continue;
         if (!s.flush()) ::_exit(3);
-        char line[32];
-        int n = std::snprintf(line, sizeof line, "%lld\n", i);
-        if (::write(pipe_fds[1], line, static_cast<size_t>(n)) != n) ::_exit(4);
+        ack(std::to_string(i));
       }
-    }
-    ::close(pipe_fds[1]);
-    std::string acks;
-    char buf[4096];
-    while (acks.find('\n') == std::string::npos) {
-      const ssize_t n = ::read(pipe_fds[0], buf, sizeof buf);
-      if (n <= 0) break;
-      acks.append(buf, static_cast<size_t>(n));
-    }
-    ::usleep(static_cast<useconds_t>(wait_us(rng)));
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << WEXITSTATUS(status);
-    for (ssize_t n; (n = ::read(pipe_fds[0], buf, sizeof buf)) > 0;) acks.append(buf, static_cast<size_t>(n));
-    ::close(pipe_fds[0]);
-    long long flushed = -1;
-    for (size_t pos = 0, end; (end = acks.find('\n', pos)) != std::string::npos; pos = end + 1)
-      flushed = std::stoll(acks.substr(pos, end - pos));
-    ASSERT_GE(flushed, 0);
+    };
+    const auto acks = killed_at_random(writer, rng, wait_us);
+    ASSERT_TRUE(acks);
+    ASSERT_FALSE(acks->empty());
+    const long long flushed = std::stoll(acks->back());
 
     IniFileStorage check(dir.path());
     check.open(save);

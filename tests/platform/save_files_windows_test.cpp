@@ -1,14 +1,15 @@
 // Windows' own ways for the save to fail or to live in an unusual folder.
 #include "platform/ini_storage.h"
+#include "platform/storage_steps.h"
 #include "platform/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
-#include <algorithm>
-
 using platform::IniFileStorage;
+using platform_test::commit_number;
+using platform_test::count_lines;
 using platform_test::TempFolder;
 
 namespace {
@@ -34,8 +35,6 @@ std::string read_wide(const std::wstring& path) {
   return text;
 }
 
-long count_lines(const std::string& s) { return std::count(s.begin(), s.end(), '\n'); }
-
 }  // namespace
 
 // A user named with accents and other scripts: the folder name is UTF-8 in the game and must
@@ -45,10 +44,7 @@ TEST(WindowsSaveFiles, a_folder_named_in_utf8_holds_the_save_under_that_very_nam
   const std::string folder = dir.path() + "\\Jos\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC\\Velquora";
   {
     IniFileStorage s(folder);
-    s.open(save);
-    s.write_real("game", "tokens", 42);
-    ASSERT_TRUE(s.close());
-    ASSERT_TRUE(s.flush());
+    ASSERT_TRUE(commit_number(s, save, "game", "tokens", 42));
   }
   const std::wstring wide_folder = wide(dir.path()) + L"\\Jos\u00e9 \u65e5\u672c\\Velquora";
   EXPECT_NE(read_wide(wide_folder + L"\\save_data.ini").find("tokens = 42"), std::string::npos);
@@ -64,10 +60,7 @@ TEST(WindowsSaveFiles, a_folder_named_in_utf8_holds_the_save_under_that_very_nam
 TEST(WindowsSaveFiles, a_save_held_open_by_another_program_is_not_replaced_silently) {
   TempFolder dir;
   IniFileStorage s(dir.path());
-  s.open(save);
-  s.write_real("game", "tokens", 1);
-  ASSERT_TRUE(s.close());
-  ASSERT_TRUE(s.flush());
+  ASSERT_TRUE(commit_number(s, save, "game", "tokens", 1));
   const std::wstring path = wide(dir.file(save));
   const std::string old = read_wide(path);
 
