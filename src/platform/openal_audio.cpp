@@ -18,10 +18,10 @@ OpenalAudio::OpenalAudio(SoundBank bank, const char* device) : RecordedAudio(std
   open(alcOpenDevice(device));  // no sound card: play on in silence
 }
 
-void OpenalAudio::open(void* device) {
+void OpenalAudio::open(void* device, const int* attributes) {
   ALCdevice* dev = as_device(device);
   if (!dev) return;
-  ALCcontext* ctx = alcCreateContext(dev, nullptr);
+  ALCcontext* ctx = alcCreateContext(dev, attributes);
   if (!ctx || !alcMakeContextCurrent(ctx)) {
     if (ctx) alcDestroyContext(ctx);
     alcCloseDevice(dev);

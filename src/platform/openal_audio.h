@@ -84,7 +84,9 @@ class OpenalAudio final : public RecordedAudio {
   std::vector<int16_t> piece_;                       // one buffer's worth, reused by every refill
   std::set<std::string> reported_;                   // files already named in a message
 
-  void open(void* device);
+  // Takes the device (closing it when no context can be made current on it); attributes as
+  // alcCreateContext takes them, none for the device's own.
+  void open(void* device, const int* attributes = nullptr);
   void load_buffers(int group);
   void free_buffers(int group);
   void apply(const Voice& v, unsigned source);

@@ -29,17 +29,8 @@ OpenalAudio::OpenalAudio(SoundBank bank, Loopback loopback) : RecordedAudio(std:
                                ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,
 #endif
                                0};
-  ALCcontext* ctx = alcCreateContext(dev, attributes);
-  if (!ctx || !alcMakeContextCurrent(ctx)) {
-    if (ctx) alcDestroyContext(ctx);
-    alcCloseDevice(dev);
-    return;
-  }
-  loopback_ = true;
-  device_ = dev;
-  context_ = ctx;
-  alDistanceModel(AL_EXPONENT_DISTANCE);
-  listener_changed();
+  open(dev, attributes);
+  loopback_ = has_device();
 }
 
 bool OpenalAudio::render(float* out, int count) {
