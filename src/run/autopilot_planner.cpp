@@ -3,7 +3,9 @@
 #include "state/run_frame.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace game {
@@ -55,15 +57,21 @@ struct grid {
 struct costs {
   std::vector<double> cost, add;
   std::vector<int> crash, crash_add;
+  // taken[r]: a bit for each step in which a vehicle is touched at row r.
+  static_assert(horizon_steps <= 64);
+  std::vector<uint64_t> taken;
 
   // Ready for a new plan; the memory stays from one plan to the next. sum_up writes every cell
-  // of cost and crash before anything adds to them, and leaves add and crash_add all zero.
+  // of cost and crash before anything adds to them, and leaves add, crash_add and marks all zero.
   void reset(const grid& g) {
     cost.resize(g.size());
     crash.resize(g.size());
+    taken.assign(g.rows, 0);
     if (add.size() != static_cast<size_t>(g.size() + horizon_steps)) {
       add.assign(g.size() + horizon_steps, 0);
       crash_add.assign(g.size() + horizon_steps, 0);
+      words = (g.rows + 1 + 63) / 64;
+      marks.assign(static_cast<size_t>(horizon_steps) * words, 0);
     }
   }
 
@@ -75,9 +83,20 @@ struct costs {
       ++crash_add[at + first];
       --crash_add[at + last + 1];
     }
+    mark(s, first);
+    mark(s, last + 1);
   }
+
+  // Whether no vehicle is touched at row r in steps from..to.
+  bool clear(int r, int from, int to) const {
+    if (from > to) return true;
+    const uint64_t span = ((uint64_t{2} << to) - 1) & ~((uint64_t{1} << from) - 1);
+    return (taken[r] & span) == 0;
+  }
+
   // The outer lanes have one way out: a small cost for every step spent there, added as the
-  // runs are summed.
+  // runs are summed. Only the places a run starts or ends at change the sums; between them
+  // each row gets the same sum (adding the zeros in between changes no value: no sum is -0).
   void sum_up(const grid& g) {
     edge.resize(g.rows);
     for (int r = 0; r < g.rows; ++r)
@@ -88,23 +107,40 @@ struct costs {
       const int at = s * (g.rows + 1);
       double* cost_row = &cost[g.cell(s, 0)];
       int* crash_row = &crash[g.cell(s, 0)];
-      for (int r = 0; r < g.rows; ++r) {
-        run += add[at + r];
-        hard += crash_add[at + r];
-        add[at + r] = 0;
-        crash_add[at + r] = 0;
+      int r = 0;
+      auto fill_to = [&](int end) {
         // As the zeroed cell plus the run were: the same value, the sign of a zero included.
         const double summed = 0.0 + run;
-        cost_row[r] = summed + edge[r];
-        crash_row[r] = hard;
+        if (hard)
+          for (int k = r; k < end; ++k) taken[k] |= uint64_t{1} << s;
+        for (; r < end; ++r) {
+          cost_row[r] = summed + edge[r];
+          crash_row[r] = hard;
+        }
+      };
+      for (int w = 0; w < words; ++w) {
+        uint64_t bits = marks[s * words + w];
+        marks[s * words + w] = 0;
+        while (bits) {
+          const int p = w * 64 + std::countr_zero(bits);
+          bits &= bits - 1;
+          fill_to(p);
+          run += add[at + p];
+          hard += crash_add[at + p];
+          add[at + p] = 0;
+          crash_add[at + p] = 0;
+        }
       }
-      add[at + g.rows] = 0;
-      crash_add[at + g.rows] = 0;
+      fill_to(g.rows);
     }
   }
 
  private:
   std::vector<double> edge;
+  std::vector<uint64_t> marks;  // per step, a bit for each place a run starts or ends at
+  int words = 1;
+
+  void mark(int s, int p) { marks[s * words + p / 64] |= uint64_t{1} << (p % 64); }
 };
 
 // Touching a vehicle costs more the sooner it happens; a puddle's spin or slide is nearly as bad
@@ -157,23 +193,6 @@ void add_obstacles(const grid& g, const plan_car& car, const std::vector<road_ob
 void add_escapes(const grid& g, const plan_car& car, const std::vector<upcoming_spawn>& spawns, double view_width,
                  costs& c) {
   const double contact_x = car.x + car.half_w - slack, reach = g.reach_rows * g.row_h;
-  // clear_until[s][r]: the first step from s on at which row r is taken (the horizon if none);
-  // read only from the step after the earliest newcomer's on.
-  int from = horizon_steps;
-  for (const upcoming_spawn& u : spawns)
-    if (u.vx < 0 && u.due >= 0) from = std::min(from, std::min(horizon_steps - 1, u.due / step_frames) + 1);
-  static std::vector<int> clear_until;
-  clear_until.resize(g.size());
-  const int* later = nullptr;
-  for (int s = horizon_steps - 1; s >= from; --s) {
-    const int* crash = &c.crash[g.cell(s, 0)];
-    int* until = &clear_until[g.cell(s, 0)];
-    if (later)
-      for (int r = 0; r < g.rows; ++r) until[r] = crash[r] ? s : later[r];
-    else
-      for (int r = 0; r < g.rows; ++r) until[r] = crash[r] ? s : horizon_steps;
-    later = until;
-  }
   for (const upcoming_spawn& u : spawns) {
     if (u.vx >= 0 || u.due < 0) continue;  // gone by, or already on the road
     const int s0 = std::min(horizon_steps - 1, u.due / step_frames);
@@ -185,10 +204,21 @@ void add_escapes(const grid& g, const plan_car& car, const std::vector<upcoming_
     for (int l = 0; l < 4; ++l) {
       int first, last;
       if (u.lane_chance[l] <= 0 || !g.between(lanes[l] - band, lanes[l] + band, first, last)) continue;
+      // Where no vehicle is touched on any row a way out could pass until the newcomer is level,
+      // every way out drives straight, and whether it gets out is a count of moves.
+      bool open = true;
+      for (int q = std::max(0, first - g.reach_rows); open && q <= std::min(g.rows - 1, last + g.reach_rows); ++q)
+        open = c.clear(q, s0 + 1, level);
       for (int r = first; r <= last; ++r) {
         // No path of the car reaches this row by then.
         if (std::fabs(g.y(r) - car.y) > reach * (s0 + 1) + g.row_h) continue;
         bool escapes = false;
+        if (open) {
+          escapes = (first > 0 && (r - first) / g.reach_rows + 1 <= steps) ||
+                    (last < g.rows - 1 && (last - r) / g.reach_rows + 1 <= steps);
+          if (!escapes) c.cost[g.cell(s0, r)] += u.lane_chance[l] * hit;
+          continue;
+        }
         // Drive out as fast as the way allows, waiting where the next row is taken, then stay
         // out until the newcomer is level.
         // Either way out will do: the nearer one, likelier and shorter to follow, is tried first.
@@ -203,7 +233,7 @@ void add_escapes(const grid& g, const plan_car& car, const std::vector<upcoming_
             if (at >= horizon_steps || !c.crash[g.cell(at, want)]) q = want;
             else if (c.crash[g.cell(at, q)]) break;  // caught while waiting
             if (q < first || q > last) {
-              escapes = at >= horizon_steps || clear_until[g.cell(at, q)] > level;
+              escapes = at >= horizon_steps || c.clear(q, at, level);
               break;
             }
             if (q == end_row) break;  // the road ends inside the lane's reach
