@@ -2,8 +2,8 @@
 // UTF-8 first. A bad flag stops with exit code 2 before anything starts. A script runs headless
 // to its end and exits 0, or 2 with `script:LINE: message` on a broken line; without one the
 // session is played in real time, in a loop the platform drives, which in a browser goes on long
-// after this function has returned. A session that cannot start exits 1 with a message naming
-// what is missing.
+// after this function has returned. A session that cannot start (no display, a missing data
+// file) exits 1 with a message saying why.
 #pragma once
 
 namespace app {
