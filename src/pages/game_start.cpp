@@ -19,6 +19,7 @@
 #include "widgets/page_ids.h"
 #include "state/web_addresses.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -114,7 +115,9 @@ void game_start::set_up() {
 
 void game_start::layout() {
   const double W = world().view_width();
-  const double free_right = (W - 1096) / 2;
+  // Views narrower than 1096 (4:3 windows, tablets) would put the logo past the right edge:
+  // there it keeps its own half width and a gap from the edge.
+  const double free_right = std::max((W - 1096) / 2, maker_logo_margin);
   xlogo_sprite = free_right < 77 ? 0 : 1;
   topbar_xlogo_x = W - free_right;
   stat_box_w = 440 + (W - 488) / 2;
@@ -244,7 +247,7 @@ void game_start::on_touch_released(const engine::Touch& t) {
   if (t.x < 96 && t.y < 96) {
     play_ui_sound(w, sound_press);
     show_details = !show_details;
-  } else if (t.x > 1096 && t.y < 48) {
+  } else if (t.x > maker_link_left() && t.y < 48) {
     play_ui_sound(w, sound_press);
     w.services().open_url(std::string(maker_site) + (state(w).language == "it" ? "it/" : "en/"));
   }
@@ -254,7 +257,11 @@ void game_start::touch_regions(std::vector<focus_box>& out) const {
   if (disabled || leaving_for_intro_ || game_started) return;
   out.push_back({4, 4, 92, 92});
   const double W = world().view_width();
-  if (W > 1100) out.push_back({std::max(1100.0, topbar_xlogo_x - 170), 2, W - 2, 46});
+  out.push_back({W > 1100 ? std::max(1100.0, topbar_xlogo_x - 170) : maker_link_left(), 2, W - 2, 46});
+}
+
+double game_start::maker_link_left() const {
+  return world().view_width() > 1100 ? 1096 : topbar_xlogo_x - maker_logo_margin;
 }
 
 void game_start::on_draw(engine::Canvas& c) {

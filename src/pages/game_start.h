@@ -72,6 +72,9 @@ class game_start : public engine::Instance, public menu_host, public touch_focus
   void set_up();
   // What stands where by the view's width: the sign and its posts, the header's logo and box.
   void layout();
+  // Taps right of this on the header bar open the maker's page.
+  double maker_link_left() const;
+  static constexpr double maker_logo_margin = 30;
   void turn_step();
 
   bool leaving_for_intro_ = false;

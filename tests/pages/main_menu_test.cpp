@@ -142,5 +142,23 @@ TEST_F(MainMenu, header_taps_flip_the_details_and_open_the_makers_page_in_the_la
   EXPECT_EQ(urls[0].substr(urls[0].size() - 3), "it/");
 }
 
+// The maker's logo stays on screen and opens the maker's page at every window shape, the 4:3
+// ones (views under 1096 wide) included.
+TEST_F(MainMenu, the_makers_logo_is_on_screen_and_taps_open_the_page_at_every_shape) {
+  boot(installed_save(2));
+  arrive<game::menu_main>();
+  for (const char* display : {"1024 768", "1100 720", "1152 720", "1280 720", "2560 1080"}) {
+    run(std::string("resize ") + display + "\nframes 2");
+    const double W = world().view_width();
+    const auto* logo = world().assets().sprite(host()->xlogo_sprite ? "logo_studio_large" : "logo_studio_small");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_LE(host()->topbar_xlogo_x - logo->xorigin + logo->width, W) << display;
+    EXPECT_GE(host()->topbar_xlogo_x - logo->xorigin, W - 400) << display;
+    h->session().take_urls();
+    run("tap " + std::to_string(static_cast<int>(host()->topbar_xlogo_x)) + " 20");
+    EXPECT_EQ(h->session().take_urls().size(), 1u) << display;
+  }
+}
+
 }  // namespace
 }  // namespace front_test
