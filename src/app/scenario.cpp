@@ -18,6 +18,19 @@ namespace app {
 using nlohmann::json;
 using nlohmann::ordered_json;
 
+// What a command's handler works with: the runner it runs in.
+struct CommandContext {
+  ScenarioRunner& runner;
+
+  Session& session() const { return runner.session_; }
+  engine::World& world() const { return runner.session_.world(); }
+  auto frame_no() const { return world().frame_count(); }
+  bool frame() const { return runner.frame(); }
+  void frames(long long n) const { runner.frames(n); }
+  void set_autopilot(bool on) const { runner.autopilot_ = on; }
+  void print(const ordered_json& o) const { runner.out_ << o.dump() << "\n"; }
+};
+
 namespace {
 
 std::vector<std::string> split_words(const std::string& s) {
@@ -66,81 +79,95 @@ std::optional<std::string> check_point(const std::vector<std::string>& w, size_t
   return std::nullopt;
 }
 
-// Syntax of one command; semantics (kinds, fields) are checked when it runs.
-std::optional<std::string> check(const Command& c) {
-  const auto& w = c.words;
-  const std::string& name = w[0];
-  auto need = [&](size_t lo, size_t hi) -> std::optional<std::string> {
-    if (w.size() - 1 < lo || w.size() - 1 > hi)
-      return lo == hi ? fmt::format("{} takes {} argument{}", name, lo, lo == 1 ? "" : "s")
-                      : fmt::format("{} takes {} to {} arguments", name, lo, hi);
-    return std::nullopt;
-  };
-  double d;
+
+// Syntax checks beyond the number of arguments; semantics (kinds, fields) are checked when the
+// command runs.
+
+using Check = std::optional<std::string> (*)(const Command&);
+
+std::optional<std::string> check_frames(const Command& c) {
   long long n;
-  if (name == "frames") {
-    if (auto e = need(1, 1)) return e;
-    if (!parse_int(w[1], n) || n < 0) return "frames needs a whole number of frames, 0 or more";
-  } else if (name == "press" || name == "move" || name == "release" || name == "tap") {
-    if (auto e = need(2, 3)) return e;
-    if (!parse_real(w[1], d) || !parse_real(w[2], d)) return name + " needs X and Y as numbers";
-    if (auto e = check_point(w, 3)) return e;
-  } else if (name == "key") {
-    if (auto e = need(1, 2)) return e;
-    if (!key_of(w[1]))
-      return "unknown key " + w[1] +
-             " (back, ctrl, t, p, up, down, left, right, w, s, enter, space, escape, backspace, shift, 1, 2, 3, 4)";
-    if (w.size() == 3 && w[2] != "down" && w[2] != "up") return "key state must be down or up";
-  } else if (name == "pad") {
-    if (auto e = need(1, 2)) return e;
-    if (!engine::pad_named(w[1]))
-      return "unknown pad button " + w[1] +
-             " (a, b, x, y, start, back, dpad_up, dpad_down, dpad_left, dpad_right, leftshoulder, rightshoulder)";
-    if (w.size() == 3 && w[2] != "down" && w[2] != "up") return "pad button state must be down or up";
-  } else if (name == "axis") {
-    if (auto e = need(2, 2)) return e;
-    if (w[1] != "lefty") return "unknown axis " + w[1] + " (lefty)";
-    if (!parse_real(w[2], d) || d < -1 || d > 1) return "axis value must be a number from -1 to 1";
-  } else if (name == "wheel") {
-    if (auto e = need(1, 1)) return e;
-    if (!parse_real(w[1], d)) return "wheel needs the notches turned as a number";
-  } else if (name == "resize") {
-    if (auto e = need(2, 2)) return e;
-    if (!parse_int(w[1], n) || n < 1 || n > 16384 || !parse_int(w[2], n) || n < 1 || n > 16384)
-      return "resize needs a width and a height in pixels, 1 to 16384";
-  } else if (name == "focus") {
-    if (auto e = need(0, 0)) return e;
-  } else if (name == "background" || name == "dump" || name == "layers" || name == "urls" || name == "sounds") {
-    if (auto e = need(0, 0)) return e;
-  } else if (name == "goto") {
-    if (auto e = need(1, 1)) return e;
-    if (!is_scene(w[1])) return "unknown scene " + w[1] + " (menu_scene, run_scene, intro_scene)";
-  } else if (name == "set") {
-    if (w.size() < 3) return "set needs a field and a JSON value";
-    if (!json::accept(c.rest)) return "set: the value is not valid JSON: " + c.rest;
-  } else if (name == "spawn") {
-    if (w.size() < 4) return "spawn needs KIND X Y";
-    if (!parse_real(w[2], d) || !parse_real(w[3], d)) return "spawn needs X and Y as numbers";
-    for (size_t i = 4; i < w.size(); ++i) {
-      const auto eq = w[i].find('=');
-      if (eq == std::string::npos || eq == 0) return "spawn fields are FIELD=JSON, got " + w[i];
-      if (!json::accept(w[i].substr(eq + 1))) return "spawn: the value of " + w[i].substr(0, eq) + " is not valid JSON";
-    }
-  } else if (name == "call") {
-    if (auto e = need(2, 2)) return e;
-  } else if (name == "waitfor") {
-    if (auto e = need(2, 2)) return e;
-    if (!parse_int(w[2], n) || n < 0) return "waitfor needs a whole number of frames";
-  } else if (name == "autopilot") {
-    if (auto e = need(1, 1)) return e;
-    if (w[1] != "on" && w[1] != "off") return "autopilot takes on or off";
-  } else if (name == "instances") {
-    if (auto e = need(1, 1)) return e;
-  } else if (name == "screenshot") {
-    if (w.size() < 2) return "screenshot needs a file name";
-  } else {
-    return "unknown command " + name;
+  if (!parse_int(c.words[1], n) || n < 0) return "frames needs a whole number of frames, 0 or more";
+  return std::nullopt;
+}
+
+std::optional<std::string> check_touch(const Command& c) {
+  const auto& w = c.words;
+  double d;
+  if (!parse_real(w[1], d) || !parse_real(w[2], d)) return w[0] + " needs X and Y as numbers";
+  return check_point(w, 3);
+}
+
+std::optional<std::string> check_key(const Command& c) {
+  const auto& w = c.words;
+  if (!key_of(w[1]))
+    return "unknown key " + w[1] +
+           " (back, ctrl, t, p, up, down, left, right, w, s, enter, space, escape, backspace, shift, 1, 2, 3, 4)";
+  if (w.size() == 3 && w[2] != "down" && w[2] != "up") return "key state must be down or up";
+  return std::nullopt;
+}
+
+std::optional<std::string> check_pad(const Command& c) {
+  const auto& w = c.words;
+  if (!engine::pad_named(w[1]))
+    return "unknown pad button " + w[1] +
+           " (a, b, x, y, start, back, dpad_up, dpad_down, dpad_left, dpad_right, leftshoulder, rightshoulder)";
+  if (w.size() == 3 && w[2] != "down" && w[2] != "up") return "pad button state must be down or up";
+  return std::nullopt;
+}
+
+std::optional<std::string> check_axis(const Command& c) {
+  const auto& w = c.words;
+  double d;
+  if (w[1] != "lefty") return "unknown axis " + w[1] + " (lefty)";
+  if (!parse_real(w[2], d) || d < -1 || d > 1) return "axis value must be a number from -1 to 1";
+  return std::nullopt;
+}
+
+std::optional<std::string> check_wheel(const Command& c) {
+  double d;
+  if (!parse_real(c.words[1], d)) return "wheel needs the notches turned as a number";
+  return std::nullopt;
+}
+
+std::optional<std::string> check_resize(const Command& c) {
+  const auto& w = c.words;
+  long long n;
+  if (!parse_int(w[1], n) || n < 1 || n > 16384 || !parse_int(w[2], n) || n < 1 || n > 16384)
+    return "resize needs a width and a height in pixels, 1 to 16384";
+  return std::nullopt;
+}
+
+std::optional<std::string> check_goto(const Command& c) {
+  if (!is_scene(c.words[1])) return "unknown scene " + c.words[1] + " (menu_scene, run_scene, intro_scene)";
+  return std::nullopt;
+}
+
+std::optional<std::string> check_set(const Command& c) {
+  if (!json::accept(c.rest)) return "set: the value is not valid JSON: " + c.rest;
+  return std::nullopt;
+}
+
+std::optional<std::string> check_spawn(const Command& c) {
+  const auto& w = c.words;
+  double d;
+  if (!parse_real(w[2], d) || !parse_real(w[3], d)) return "spawn needs X and Y as numbers";
+  for (size_t i = 4; i < w.size(); ++i) {
+    const auto eq = w[i].find('=');
+    if (eq == std::string::npos || eq == 0) return "spawn fields are FIELD=JSON, got " + w[i];
+    if (!json::accept(w[i].substr(eq + 1))) return "spawn: the value of " + w[i].substr(0, eq) + " is not valid JSON";
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> check_waitfor(const Command& c) {
+  long long n;
+  if (!parse_int(c.words[2], n) || n < 0) return "waitfor needs a whole number of frames";
+  return std::nullopt;
+}
+
+std::optional<std::string> check_autopilot(const Command& c) {
+  if (c.words[1] != "on" && c.words[1] != "off") return "autopilot takes on or off";
   return std::nullopt;
 }
 
@@ -173,6 +200,342 @@ std::optional<std::string> set_instance_field(engine::Instance& i, const std::st
   return std::nullopt;
 }
 
+
+// The commands' handlers; their arguments passed the syntax check.
+
+using Handler = std::optional<std::string> (*)(const CommandContext&, const Command&);
+using engine::InputEvent;
+using T = InputEvent::Type;
+
+void queue_touch(const CommandContext& x, const Command& c, T type) {
+  const auto& w = c.words;
+  InputEvent e{type};
+  e.x = std::stod(w[1]);
+  e.y = std::stod(w[2]);
+  e.point = w.size() > 3 ? std::stoi(w[3]) : 0;
+  x.session().queue(e);
+}
+
+std::optional<std::string> run_frames(const CommandContext& x, const Command& c) {
+  x.frames(std::stoll(c.words[1]));
+  return std::nullopt;
+}
+
+std::optional<std::string> run_press(const CommandContext& x, const Command& c) {
+  queue_touch(x, c, T::touch_down);
+  return std::nullopt;
+}
+
+std::optional<std::string> run_move(const CommandContext& x, const Command& c) {
+  queue_touch(x, c, T::touch_move);
+  return std::nullopt;
+}
+
+std::optional<std::string> run_release(const CommandContext& x, const Command& c) {
+  queue_touch(x, c, T::touch_up);
+  return std::nullopt;
+}
+
+std::optional<std::string> run_tap(const CommandContext& x, const Command& c) {
+  queue_touch(x, c, T::touch_down);
+  x.frame();
+  queue_touch(x, c, T::touch_up);
+  x.frame();
+  return std::nullopt;
+}
+
+// `NAME down` and `NAME up` queue one edge; the bare form goes down, one frame, up, one frame.
+void press_and_release(const CommandContext& x, const Command& c, InputEvent e, T down, T up) {
+  const auto& w = c.words;
+  if (w.size() == 3) {
+    e.type = w[2] == "down" ? down : up;
+    x.session().queue(e);
+  } else {
+    x.session().queue(e);
+    x.frame();
+    e.type = up;
+    x.session().queue(e);
+    x.frame();
+  }
+}
+
+std::optional<std::string> run_key(const CommandContext& x, const Command& c) {
+  InputEvent e{T::key_down};
+  e.key = *key_of(c.words[1]);
+  press_and_release(x, c, e, T::key_down, T::key_up);
+  return std::nullopt;
+}
+
+std::optional<std::string> run_pad(const CommandContext& x, const Command& c) {
+  InputEvent e{T::pad_down};
+  e.pad = *engine::pad_named(c.words[1]);
+  press_and_release(x, c, e, T::pad_down, T::pad_up);
+  return std::nullopt;
+}
+
+std::optional<std::string> run_axis(const CommandContext& x, const Command& c) {
+  InputEvent e{T::axis_lefty};
+  e.x = std::stod(c.words[2]);
+  x.session().queue(e);
+  return std::nullopt;
+}
+
+std::optional<std::string> run_wheel(const CommandContext& x, const Command& c) {
+  InputEvent e{T::wheel};
+  e.y = std::stod(c.words[1]);
+  x.session().queue(e);
+  return std::nullopt;
+}
+
+std::optional<std::string> run_resize(const CommandContext& x, const Command& c) {
+  x.session().resize(std::stoi(c.words[1]), std::stoi(c.words[2]));
+  return std::nullopt;
+}
+
+std::optional<std::string> run_focus(const CommandContext& x, const Command&) {
+  ordered_json o;
+  o["frame"] = x.frame_no();
+  if (auto f = game::focused_control(x.world())) {
+    ordered_json fo;
+    fo["kind"] = f->kind;
+    fo["id"] = f->id;
+    fo["x"] = f->x;
+    fo["y"] = f->y;
+    o["focus"] = fo;
+  } else {
+    o["focus"] = nullptr;
+  }
+  x.print(o);
+  return std::nullopt;
+}
+
+std::optional<std::string> run_background(const CommandContext& x, const Command&) {
+  x.session().queue(InputEvent{T::background});
+  return std::nullopt;
+}
+
+std::optional<std::string> run_goto(const CommandContext& x, const Command& c) {
+  x.world().goto_scene(c.words[1]);
+  return std::nullopt;
+}
+
+std::optional<std::string> run_set(const CommandContext& x, const Command& c) {
+  engine::World& world = x.world();
+  const json value = json::parse(c.rest);
+  const std::string& target = c.words[1];
+  const auto dot = target.find('.');
+  if (dot == std::string::npos) {
+    engine::Fields f(target, value, &world);
+    x.session().state().fields(f);
+    if (!f.found()) return "global_state has no field " + target;
+    if (!f.error().empty()) return f.error();
+  } else {
+    const std::string kind = target.substr(0, dot), field = target.substr(dot + 1);
+    if (!engine::Kinds::find(kind)) return "unknown kind " + kind;
+    for (engine::Instance* i : world.all_of_kind(kind))
+      if (auto e = set_instance_field(*i, field, value)) return e;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> run_spawn(const CommandContext& x, const Command& c) {
+  const auto& w = c.words;
+  const engine::KindInfo* info = engine::Kinds::find(w[1]);
+  if (!info) return "unknown kind " + w[1];
+  if (!info->make) return w[1] + " is a parent kind and cannot be spawned";
+  const double px = std::stod(w[2]), py = std::stod(w[3]);
+  engine::Instance* i = x.world().create_kind(w[1], px, py);
+  i->x = px;
+  i->y = py;
+  for (size_t k = 4; k < w.size(); ++k) {
+    const auto eq = w[k].find('=');
+    if (auto e = set_instance_field(*i, w[k].substr(0, eq), json::parse(w[k].substr(eq + 1)))) return e;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> run_call(const CommandContext& x, const Command& c) {
+  const auto& w = c.words;
+  if (!engine::Kinds::find(w[1])) return "unknown kind " + w[1];
+  for (engine::Instance* i : x.world().all_of_kind(w[1])) {
+    if (i->removed()) continue;
+    if (!i->call_handler(w[2])) return fmt::format("{} has no handler {}", i->kind_name(), w[2]);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> run_waitfor(const CommandContext& x, const Command& c) {
+  const auto& w = c.words;
+  engine::World& world = x.world();
+  if (!engine::Kinds::find(w[1])) return "unknown kind " + w[1];
+  const long long max = std::stoll(w[2]);
+  bool found = !world.all_of_kind(w[1]).empty();
+  for (long long k = 0; k < max && !found && x.frame(); ++k) found = !world.all_of_kind(w[1]).empty();
+  ordered_json o;
+  o["frame"] = x.frame_no();
+  o["waitfor"] = w[1];
+  o["found"] = found;
+  x.print(o);
+  return std::nullopt;
+}
+
+std::optional<std::string> run_autopilot(const CommandContext& x, const Command& c) {
+  const bool on = c.words[1] == "on";
+  x.set_autopilot(on);
+  // Switched on here for commands before the next frame; frame() keeps it on across scenes.
+  if (on) game::autopilot::switch_on(x.world());
+  else game::autopilot::switch_off(x.world());
+  return std::nullopt;
+}
+
+std::optional<std::string> run_dump(const CommandContext& x, const Command&) {
+  ordered_json state = ordered_json::object();
+  engine::Fields f(state);
+  x.session().state().fields(f);
+  ordered_json o;
+  o["frame"] = x.frame_no();
+  o["scene"] = x.world().scene();
+  o["state"] = state;
+  x.print(o);
+  return std::nullopt;
+}
+
+std::optional<std::string> run_instances(const CommandContext& x, const Command& c) {
+  const auto& w = c.words;
+  if (!engine::Kinds::find(w[1])) return "unknown kind " + w[1];
+  ordered_json list = ordered_json::array();
+  for (engine::Instance* i : x.world().all_of_kind(w[1])) list.push_back(instance_json(*i));
+  ordered_json o;
+  o["frame"] = x.frame_no();
+  o["kind"] = w[1];
+  o["instances"] = list;
+  x.print(o);
+  return std::nullopt;
+}
+
+std::optional<std::string> run_layers(const CommandContext& x, const Command&) {
+  ordered_json list = ordered_json::array();
+  for (const auto& l : x.world().layers()) {
+    ordered_json o;
+    o["image"] = l.image;
+    o["visible"] = l.visible;
+    o["front"] = l.front;
+    o["x"] = l.x;
+    o["y"] = l.y;
+    o["xscale"] = l.xscale;
+    o["yscale"] = l.yscale;
+    o["vtiled"] = l.vtiled;
+    o["hspeed"] = l.hspeed;
+    list.push_back(o);
+  }
+  ordered_json o;
+  o["frame"] = x.frame_no();
+  o["layers"] = list;
+  x.print(o);
+  return std::nullopt;
+}
+
+std::optional<std::string> run_urls(const CommandContext& x, const Command&) {
+  ordered_json o;
+  o["frame"] = x.frame_no();
+  o["urls"] = x.session().take_urls();
+  x.print(o);
+  return std::nullopt;
+}
+
+std::optional<std::string> run_sounds(const CommandContext& x, const Command&) {
+  ordered_json list = ordered_json::array();
+  for (const auto& s : x.world().audio().take_started()) {
+    ordered_json e;
+    e["sound"] = s.sound;
+    e["music"] = s.music;
+    e["priority"] = s.priority;
+    e["loop"] = s.loop;
+    list.push_back(e);
+  }
+  ordered_json o;
+  o["frame"] = x.frame_no();
+  o["sounds"] = list;
+  x.print(o);
+  return std::nullopt;
+}
+
+std::optional<std::string> run_screenshot(const CommandContext& x, const Command& c) {
+  const auto& w = c.words;
+  std::string path = w[1];
+  for (size_t k = 2; k < w.size(); ++k) path += " " + w[k];
+  if (!x.session().has_pixels()) return "screenshot needs drawn pixels (this session draws none)";
+  if (x.world().frame_count() == 0) return "screenshot needs at least one frame to have run";
+  if (!x.session().screenshot(path)) return "cannot write " + path;
+  return std::nullopt;
+}
+
+// How a line's words are read: plain words end at a "#"; in set and spawn a "#" is part of a
+// JSON value, and set keeps its value (everything after the field) whole.
+enum class Text { words, json_fields, json_value };
+
+constexpr size_t many = static_cast<size_t>(-1);
+
+// One row per command: the syntax check and the runner both read this table.
+struct CommandRule {
+  std::string_view name;
+  size_t min_args, max_args;
+  const char* count_error;  // when the number of arguments is wrong; null: "NAME takes N arguments"
+  Check check;              // the arguments beyond their number; null: nothing more
+  Handler run;
+  Text text = Text::words;
+  bool needs_pixels = false;
+};
+
+// clang-format off
+constexpr CommandRule commands[] = {
+  // name         arguments  count error                              check            handler
+  {"frames",      1, 1,      nullptr,                                 check_frames,    run_frames},
+  {"press",       2, 3,      nullptr,                                 check_touch,     run_press},
+  {"move",        2, 3,      nullptr,                                 check_touch,     run_move},
+  {"release",     2, 3,      nullptr,                                 check_touch,     run_release},
+  {"tap",         2, 3,      nullptr,                                 check_touch,     run_tap},
+  {"key",         1, 2,      nullptr,                                 check_key,       run_key},
+  {"pad",         1, 2,      nullptr,                                 check_pad,       run_pad},
+  {"axis",        2, 2,      nullptr,                                 check_axis,      run_axis},
+  {"wheel",       1, 1,      nullptr,                                 check_wheel,     run_wheel},
+  {"resize",      2, 2,      nullptr,                                 check_resize,    run_resize},
+  {"focus",       0, 0,      nullptr,                                 nullptr,         run_focus},
+  {"background",  0, 0,      nullptr,                                 nullptr,         run_background},
+  {"goto",        1, 1,      nullptr,                                 check_goto,      run_goto},
+  {"set",         2, many,   "set needs a field and a JSON value",    check_set,       run_set,   Text::json_value},
+  {"spawn",       3, many,   "spawn needs KIND X Y",                  check_spawn,     run_spawn, Text::json_fields},
+  {"call",        2, 2,      nullptr,                                 nullptr,         run_call},
+  {"waitfor",     2, 2,      nullptr,                                 check_waitfor,   run_waitfor},
+  {"autopilot",   1, 1,      nullptr,                                 check_autopilot, run_autopilot},
+  {"instances",   1, 1,      nullptr,                                 nullptr,         run_instances},
+  {"dump",        0, 0,      nullptr,                                 nullptr,         run_dump},
+  {"layers",      0, 0,      nullptr,                                 nullptr,         run_layers},
+  {"urls",        0, 0,      nullptr,                                 nullptr,         run_urls},
+  {"sounds",      0, 0,      nullptr,                                 nullptr,         run_sounds},
+  {"screenshot",  1, many,   "screenshot needs a file name",          nullptr,         run_screenshot, Text::words, true},
+};
+// clang-format on
+
+const CommandRule* find_rule(const std::string& name) {
+  for (const CommandRule& r : commands)
+    if (r.name == name) return &r;
+  return nullptr;
+}
+
+std::optional<std::string> check(const CommandRule* rule, const Command& c) {
+  const std::string& name = c.words[0];
+  if (!rule) return "unknown command " + name;
+  const size_t args = c.words.size() - 1;
+  if (args < rule->min_args || args > rule->max_args) {
+    if (rule->count_error) return std::string(rule->count_error);
+    const size_t lo = rule->min_args, hi = rule->max_args;
+    return lo == hi ? fmt::format("{} takes {} argument{}", name, lo, lo == 1 ? "" : "s")
+                    : fmt::format("{} takes {} to {} arguments", name, lo, hi);
+  }
+  return rule->check ? rule->check(c) : std::nullopt;
+}
+
 }  // namespace
 
 std::variant<std::vector<Command>, ScriptError> parse_script(const std::string& text) {
@@ -182,21 +545,22 @@ std::variant<std::vector<Command>, ScriptError> parse_script(const std::string& 
   for (std::string line; std::getline(in, line);) {
     ++number;
     const auto hash = line.find('#');
-    // A "#" inside a JSON value of set/spawn is text, not a comment.
     std::string code = line;
     auto words = split_words(line);
     if (words.empty()) continue;
     if (words[0][0] == '#') continue;
-    if (words[0] != "set" && words[0] != "spawn" && hash != std::string::npos) {
+    const CommandRule* rule = find_rule(words[0]);
+    if ((!rule || rule->text == Text::words) && hash != std::string::npos) {
       code = line.substr(0, hash);
       words = split_words(code);
       if (words.empty()) continue;
+      rule = find_rule(words[0]);
     }
     Command c;
     c.line = number;
     c.words = words;
-    if (words[0] == "set") c.rest = after_words(code, 2);
-    if (auto e = check(c)) return ScriptError{number, *e};
+    if (rule && rule->text == Text::json_value) c.rest = after_words(code, 2);
+    if (auto e = check(rule, c)) return ScriptError{number, *e};
     out.push_back(std::move(c));
   }
   return out;
@@ -204,7 +568,7 @@ std::variant<std::vector<Command>, ScriptError> parse_script(const std::string& 
 
 bool script_needs_pixels(const std::vector<Command>& commands) {
   for (const auto& c : commands)
-    if (c.words[0] == "screenshot") return true;
+    if (const CommandRule* rule = find_rule(c.words[0]); rule && rule->needs_pixels) return true;
   return false;
 }
 
@@ -230,198 +594,9 @@ std::optional<ScriptError> ScenarioRunner::run(const std::vector<Command>& comma
 }
 
 std::optional<std::string> ScenarioRunner::execute(const Command& c) {
-  using engine::InputEvent;
-  using T = InputEvent::Type;
-  const auto& w = c.words;
-  const std::string& name = w[0];
-  engine::World& world = session_.world();
-  auto frame_no = [&] { return world.frame_count(); };
-  auto touch = [&](T type) {
-    InputEvent e{type};
-    e.x = std::stod(w[1]);
-    e.y = std::stod(w[2]);
-    e.point = w.size() > 3 ? std::stoi(w[3]) : 0;
-    session_.queue(e);
-  };
-
-  if (name == "frames") {
-    frames(std::stoll(w[1]));
-  } else if (name == "press") {
-    touch(T::touch_down);
-  } else if (name == "move") {
-    touch(T::touch_move);
-  } else if (name == "release") {
-    touch(T::touch_up);
-  } else if (name == "tap") {
-    touch(T::touch_down);
-    frame();
-    touch(T::touch_up);
-    frame();
-  } else if (name == "key") {
-    InputEvent e{T::key_down};
-    e.key = *key_of(w[1]);
-    if (w.size() == 3) {
-      e.type = w[2] == "down" ? T::key_down : T::key_up;
-      session_.queue(e);
-    } else {
-      session_.queue(e);
-      frame();
-      e.type = T::key_up;
-      session_.queue(e);
-      frame();
-    }
-  } else if (name == "pad") {
-    InputEvent e{T::pad_down};
-    e.pad = *engine::pad_named(w[1]);
-    if (w.size() == 3) {
-      e.type = w[2] == "down" ? T::pad_down : T::pad_up;
-      session_.queue(e);
-    } else {
-      session_.queue(e);
-      frame();
-      e.type = T::pad_up;
-      session_.queue(e);
-      frame();
-    }
-  } else if (name == "axis") {
-    InputEvent e{T::axis_lefty};
-    e.x = std::stod(w[2]);
-    session_.queue(e);
-  } else if (name == "wheel") {
-    InputEvent e{T::wheel};
-    e.y = std::stod(w[1]);
-    session_.queue(e);
-  } else if (name == "resize") {
-    session_.resize(std::stoi(w[1]), std::stoi(w[2]));
-  } else if (name == "focus") {
-    ordered_json o;
-    o["frame"] = frame_no();
-    if (auto f = game::focused_control(world)) {
-      ordered_json fo;
-      fo["kind"] = f->kind;
-      fo["id"] = f->id;
-      fo["x"] = f->x;
-      fo["y"] = f->y;
-      o["focus"] = fo;
-    } else {
-      o["focus"] = nullptr;
-    }
-    out_ << o.dump() << "\n";
-  } else if (name == "background") {
-    session_.queue(InputEvent{T::background});
-  } else if (name == "goto") {
-    world.goto_scene(w[1]);
-  } else if (name == "set") {
-    const json value = json::parse(c.rest);
-    const std::string& target = w[1];
-    const auto dot = target.find('.');
-    if (dot == std::string::npos) {
-      engine::Fields f(target, value, &world);
-      session_.state().fields(f);
-      if (!f.found()) return "global_state has no field " + target;
-      if (!f.error().empty()) return f.error();
-    } else {
-      const std::string kind = target.substr(0, dot), field = target.substr(dot + 1);
-      if (!engine::Kinds::find(kind)) return "unknown kind " + kind;
-      for (engine::Instance* i : world.all_of_kind(kind))
-        if (auto e = set_instance_field(*i, field, value)) return e;
-    }
-  } else if (name == "spawn") {
-    const engine::KindInfo* info = engine::Kinds::find(w[1]);
-    if (!info) return "unknown kind " + w[1];
-    if (!info->make) return w[1] + " is a parent kind and cannot be spawned";
-    const double x = std::stod(w[2]), y = std::stod(w[3]);
-    engine::Instance* i = world.create_kind(w[1], x, y);
-    i->x = x;
-    i->y = y;
-    for (size_t k = 4; k < w.size(); ++k) {
-      const auto eq = w[k].find('=');
-      if (auto e = set_instance_field(*i, w[k].substr(0, eq), json::parse(w[k].substr(eq + 1)))) return e;
-    }
-  } else if (name == "call") {
-    if (!engine::Kinds::find(w[1])) return "unknown kind " + w[1];
-    for (engine::Instance* i : world.all_of_kind(w[1])) {
-      if (i->removed()) continue;
-      if (!i->call_handler(w[2])) return fmt::format("{} has no handler {}", i->kind_name(), w[2]);
-    }
-  } else if (name == "waitfor") {
-    if (!engine::Kinds::find(w[1])) return "unknown kind " + w[1];
-    const long long max = std::stoll(w[2]);
-    bool found = !world.all_of_kind(w[1]).empty();
-    for (long long k = 0; k < max && !found && frame(); ++k) found = !world.all_of_kind(w[1]).empty();
-    ordered_json o;
-    o["frame"] = frame_no();
-    o["waitfor"] = w[1];
-    o["found"] = found;
-    out_ << o.dump() << "\n";
-  } else if (name == "autopilot") {
-    autopilot_ = w[1] == "on";
-    // Switched on here for commands before the next frame; frame() keeps it on across scenes.
-    if (autopilot_) game::autopilot::switch_on(world);
-    else game::autopilot::switch_off(world);
-  } else if (name == "dump") {
-    ordered_json state = ordered_json::object();
-    engine::Fields f(state);
-    session_.state().fields(f);
-    ordered_json o;
-    o["frame"] = frame_no();
-    o["scene"] = world.scene();
-    o["state"] = state;
-    out_ << o.dump() << "\n";
-  } else if (name == "instances") {
-    if (!engine::Kinds::find(w[1])) return "unknown kind " + w[1];
-    ordered_json list = ordered_json::array();
-    for (engine::Instance* i : world.all_of_kind(w[1])) list.push_back(instance_json(*i));
-    ordered_json o;
-    o["frame"] = frame_no();
-    o["kind"] = w[1];
-    o["instances"] = list;
-    out_ << o.dump() << "\n";
-  } else if (name == "layers") {
-    ordered_json list = ordered_json::array();
-    for (const auto& l : world.layers()) {
-      ordered_json o;
-      o["image"] = l.image;
-      o["visible"] = l.visible;
-      o["front"] = l.front;
-      o["x"] = l.x;
-      o["y"] = l.y;
-      o["xscale"] = l.xscale;
-      o["yscale"] = l.yscale;
-      o["vtiled"] = l.vtiled;
-      o["hspeed"] = l.hspeed;
-      list.push_back(o);
-    }
-    ordered_json o;
-    o["frame"] = frame_no();
-    o["layers"] = list;
-    out_ << o.dump() << "\n";
-  } else if (name == "urls") {
-    ordered_json o;
-    o["frame"] = frame_no();
-    o["urls"] = session_.take_urls();
-    out_ << o.dump() << "\n";
-  } else if (name == "sounds") {
-    ordered_json list = ordered_json::array();
-    for (const auto& s : world.audio().take_started()) {
-      ordered_json e;
-      e["sound"] = s.sound;
-      e["music"] = s.music;
-      e["priority"] = s.priority;
-      e["loop"] = s.loop;
-      list.push_back(e);
-    }
-    ordered_json o;
-    o["frame"] = frame_no();
-    o["sounds"] = list;
-    out_ << o.dump() << "\n";
-  } else if (name == "screenshot") {
-    std::string path = w[1];
-    for (size_t k = 2; k < w.size(); ++k) path += " " + w[k];
-    if (!session_.has_pixels()) return "screenshot needs drawn pixels (this session draws none)";
-    if (world.frame_count() == 0) return "screenshot needs at least one frame to have run";
-    if (!session_.screenshot(path)) return "cannot write " + path;
-  }
+  const CommandRule* rule = find_rule(c.words[0]);
+  if (!rule) return "unknown command " + c.words[0];
+  if (auto e = rule->run(CommandContext{*this}, c)) return e;
   out_.flush();
   return std::nullopt;
 }

@@ -18,6 +18,8 @@ struct Command {
   std::string rest;  // the text after the first words, for JSON values (set)
 };
 
+struct CommandContext;
+
 struct ScriptError {
   int line = 0;
   std::string message;
@@ -37,6 +39,9 @@ class ScenarioRunner {
   bool autopilot() const { return autopilot_; }
 
  private:
+  // The table of commands in scenario.cpp runs them through this.
+  friend struct CommandContext;
+
   std::optional<std::string> execute(const Command& c);
   void frames(long long n);
   bool frame();
