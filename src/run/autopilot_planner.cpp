@@ -150,6 +150,9 @@ template <class Sink>
 void obstacle_runs(const grid& g, const plan_car& car, const road_obstacle& o, Sink&& sink) {
   // A pickup pays once, spread over the steps its centre passes under the car.
   const double pay = o.pickup ? pickup_reward * std::fabs(o.vx) * step_frames / (2 * car.half_w) : 0;
+  bool banded = false, in_hit = false, in_near = false;
+  double band_top = 0, band_bottom = 0;
+  int band_hit_first = 0, band_hit_last = 0, band_first = 0, band_last = 0;
   for (int s = 0; s < horizon_steps; ++s) {
     const double t0 = s * step_frames, t1 = t0 + step_frames;
     if (t1 <= o.appears_in) continue;
@@ -165,13 +168,26 @@ void obstacle_runs(const grid& g, const plan_car& car, const road_obstacle& o, S
         sink(s, first, last, -pay, false);
       continue;
     }
+    // The rows it covers change only while it moves across the road.
+    if (!banded || top != band_top || bottom != band_bottom) {
+      banded = true;
+      band_top = top;
+      band_bottom = bottom;
+      in_hit = g.between(top - car.half_h + slack, bottom + car.half_h - slack, band_hit_first, band_hit_last);
+      in_near = g.between(top - car.half_h + comfort, bottom + car.half_h - comfort, band_first, band_last);
+    }
     int hit_first = g.rows, hit_last = g.rows - 1;
-    if (touching && g.between(top - car.half_h + slack, bottom + car.half_h - slack, hit_first, hit_last))
+    if (touching && in_hit) {
+      hit_first = band_hit_first;
+      hit_last = band_hit_last;
       sink(s, hit_first, hit_last, crash_cost * (horizon_steps - s + 4) * o.share, !o.harmless);
+    }
     const double ahead = std::max(0.0, left - (car.x + car.half_w));
     const double near =
         touching ? discomfort_cost * o.share : threat_cost * o.share * std::clamp(1 - ahead / 1500, 0.2, 1.0);
-    if (!g.between(top - car.half_h + comfort, bottom + car.half_h - comfort, first, last)) continue;
+    if (!in_near) continue;
+    first = band_first;
+    last = band_last;
     if (hit_first > hit_last) {
       sink(s, first, last, near, false);
       continue;
@@ -254,14 +270,13 @@ struct cost_run {
 };
 
 // The value of standing on each row at the horizon: near a lane, and not at the road's edges.
-std::vector<double> horizon_values(const grid& g) {
-  std::vector<double> best(g.rows);
+void horizon_values(const grid& g, std::vector<double>& best) {
+  best.resize(g.rows);
   for (int r = 0; r < g.rows; ++r) {
     double to_lane = 1e9;
     for (double lane : lanes) to_lane = std::min(to_lane, std::fabs(g.y(r) - lane));
     best[r] = 2 * to_lane + edge_end_cost * std::clamp((std::fabs(g.y(r) - 362) - 60) / 120, 0.0, 1.0);
   }
-  return best;
 }
 
 // What a move of d rows after step s costs. A move put off costs more, so a needed one is made
@@ -374,7 +389,10 @@ autopilot_plan plan_path(const plan_car& car, const std::vector<road_obstacle>& 
   const grid g(car);
   // Planning runs every frame: its tables are kept rather than allocated and freed each time.
   static costs known;
-  static std::vector<double> value, branch_value[4], shared_value;
+  static std::vector<double> value, branch_value[4], shared_value, own, end, passed, lane_best;
+  static std::vector<upcoming_spawn> seen, later;
+  static std::vector<road_obstacle> maybe;
+  static std::vector<cost_run> branch_runs[4];
   known.reset(g);
   add_obstacles(g, car, obstacles, known);
   // The next newcomer is planned for lane by lane: once it is on the road its lane is known and
@@ -398,7 +416,7 @@ autopilot_plan plan_path(const plan_car& car, const std::vector<road_obstacle>& 
     if (next >= 0 && i != next && spawns[i].vx < 0 && spawns[i].due >= spawns[next].due &&
         (second < 0 || spawns[i].due < spawns[second].due))
       second = i;
-  std::vector<upcoming_spawn> seen = spawns;
+  seen.assign(spawns.begin(), spawns.end());
   if (second >= 0) {
     int ruled_out = -1;
     for (int l = 0; l < 4; ++l)
@@ -406,8 +424,8 @@ autopilot_plan plan_path(const plan_car& car, const std::vector<road_obstacle>& 
     if (ruled_out >= 0)
       for (int l = 0; l < 4; ++l) seen[second].lane_chance[l] = l == ruled_out ? 1.0 / 3 : 2.0 / 9;
   }
-  std::vector<road_obstacle> maybe;
-  std::vector<upcoming_spawn> later;
+  maybe.clear();
+  later.clear();
   for (int i = 0; i < static_cast<int>(seen.size()); ++i) {
     if (i == next) {
       // Its lanes cannot tell a trap that closes beyond the horizon: that takes a way out.
@@ -430,15 +448,15 @@ autopilot_plan plan_path(const plan_car& car, const std::vector<road_obstacle>& 
   add_escapes(g, car, later, view_width, known);
 
   value.resize(g.size());
-  std::vector<double> own = horizon_values(g);
+  horizon_values(g, own);
   int split = horizon_steps;  // the step from which the future is branched
   int shared_from = horizon_steps;  // the step from which the branches agree again
-  std::vector<cost_run> branch_runs[4];
+  for (std::vector<cost_run>& runs : branch_runs) runs.clear();
   double chance[4] = {0, 0, 0, 0};
   if (next >= 0) {
     const upcoming_spawn& u = spawns[next];
     split = std::clamp(u.due / step_frames, 1, horizon_steps - 1);
-    const std::vector<double> end = own;
+    end = own;
     std::fill(own.begin(), own.end(), 0);
     int last_own = split - 1;  // the last step any lane's newcomer adds costs to
     for (int l = 0; l < 4; ++l) {
@@ -452,14 +470,14 @@ autopilot_plan plan_path(const plan_car& car, const std::vector<road_obstacle>& 
     // Once the newcomer has passed, every lane's future is the same: those steps are planned once.
     shared_from = std::min(last_own + 1, horizon_steps);
     shared_value.resize(g.size());
-    std::vector<double> passed = end;
+    passed = end;
     backward(g, known, nullptr, horizon_steps - 1, shared_from, passed, shared_value.data());
     for (int l = 0; l < 4; ++l) {
       if (chance[l] <= 0) continue;
       branch_value[l].resize(g.size());
-      std::vector<double> v = passed;
-      backward(g, known, &branch_runs[l], shared_from - 1, split, v, branch_value[l].data());
-      for (int r = 0; r < g.rows; ++r) own[r] += chance[l] * v[r];
+      lane_best = passed;
+      backward(g, known, &branch_runs[l], shared_from - 1, split, lane_best, branch_value[l].data());
+      for (int r = 0; r < g.rows; ++r) own[r] += chance[l] * lane_best[r];
     }
     std::copy(own.begin(), own.end(), value.begin() + g.cell(split, 0));
     backward(g, known, nullptr, split - 1, 1, own, value.data());
