@@ -6,6 +6,7 @@
 #include "progression/achievements.h"
 #include "progression/challenges.h"
 #include "run/director.h"
+#include "run/close_to_black.h"
 #include "shops/save_life.h"
 #include "shops/wallet.h"
 #include "state/game.h"
@@ -21,6 +22,11 @@ void connect_run_hooks(game::run_hooks& hooks) {
     if (game::state(w).tokens >= game::save_life_price) w.create<game::save_life>(0, 0);
   };
   hooks.run_over = [](engine::World& w) { w.create<game::menu_gameover>(0, 0); };
+  hooks.play_again = [](engine::World& w) { w.create<game::close_to_black>(0, 0); };
+  // The road behind the closed curtain is cleared for the next run, the results page first.
+  hooks.play_again_closed = [](engine::World& w) {
+    for (auto* page : w.all<game::menu_gameover>()) page->remove();
+  };
   // A guide still fading out over the pause menu goes with it: left behind, its close would run
   // on under the next pause and leave the run asleep.
   hooks.pause_left = [](engine::World& w) {

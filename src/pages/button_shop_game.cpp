@@ -15,7 +15,6 @@ namespace game {
 namespace {
 
 constexpr double shop_button_w = 256, shop_button_h = 200;
-const std::vector<std::string> shop_button_kind = {"button_shop_game"};
 
 int page_of_type(int type) {
   switch (type) {
@@ -48,7 +47,7 @@ void button_shop_game::press() {
   auto& w = world();
   auto& s = state(w);
   play_ui_sound(w, sound_press);
-  set_disabled(w, shop_button_kind, true);
+  set_disabled<button_shop_game>(w, true);
   if (type == free_panel) {
     if (auto* page = w.first<menu_shop_tokens>()) page->open_free_panel();
     x = -200;

@@ -1,6 +1,7 @@
 #include "pages/list_page.h"
 
 #include "engine/world.h"
+#include "run/menu_pause.h"
 #include "state/game.h"
 #include "widgets/button_arrow.h"
 #include "widgets/ui_draw.h"
@@ -148,8 +149,7 @@ void list_page::slide_out() {
     w.resume_all();
     return;
   }
-  for (const char* kind : {"menu_pause", "button_pause", "button", "button_mini"})
-    for (auto* i : w.all_of_kind(kind)) i->resume();
+  wake_pause_controls(w);
 }
 
 void list_page::draw_scroll_bar(engine::Canvas& c) {

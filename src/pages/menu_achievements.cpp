@@ -55,5 +55,6 @@ void menu_achievements::fields(engine::Fields& f) {
 }
 
 VELQUORA_REGISTER_KIND(menu_achievements)
+VELQUORA_REGISTER_PAGE(menu_achievements)
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "pages/list_page.h"
+#include "widgets/page_ids.h"
 
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace game {
 
 class menu_achievements : public list_page {
   VELQUORA_KIND(menu_achievements)
+  VELQUORA_PAGE(page_achievements)
  public:
   std::vector<int> list_achievement;
 

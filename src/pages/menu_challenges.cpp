@@ -55,5 +55,6 @@ void menu_challenges::on_draw(engine::Canvas& c) {
 }
 
 VELQUORA_REGISTER_KIND(menu_challenges)
+VELQUORA_REGISTER_PAGE(menu_challenges)
 
 }  // namespace game

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "pages/list_page.h"
+#include "widgets/page_ids.h"
 
 namespace game {
 
 class menu_challenges : public list_page {
   VELQUORA_KIND(menu_challenges)
+  VELQUORA_PAGE(page_challenges)
  public:
   void on_create() override;
   void on_draw(engine::Canvas& c) override;

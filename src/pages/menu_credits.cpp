@@ -72,5 +72,6 @@ void menu_credits::fields(engine::Fields& f) {
 }
 
 VELQUORA_REGISTER_KIND(menu_credits)
+VELQUORA_REGISTER_PAGE(menu_credits)
 
 }  // namespace game

@@ -6,11 +6,13 @@
 #pragma once
 
 #include "widgets/menu_father.h"
+#include "widgets/page_ids.h"
 
 namespace game {
 
 class menu_credits : public menu_father {
   VELQUORA_KIND(menu_credits)
+  VELQUORA_PAGE(page_credits)
  public:
   std::string credits_text;
   double credits_text_height = 0;

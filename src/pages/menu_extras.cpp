@@ -15,5 +15,6 @@ void menu_extras::build() {
 }
 
 VELQUORA_REGISTER_KIND(menu_extras)
+VELQUORA_REGISTER_PAGE(menu_extras)
 
 }  // namespace game

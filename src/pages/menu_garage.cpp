@@ -82,5 +82,6 @@ void menu_garage::fields(engine::Fields& f) {
 }
 
 VELQUORA_REGISTER_KIND(menu_garage)
+VELQUORA_REGISTER_PAGE(menu_garage)
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "pages/card_row.h"
+#include "widgets/page_ids.h"
 
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@ namespace game {
 
 class menu_garage : public card_row_page {
   VELQUORA_KIND(menu_garage)
+  VELQUORA_PAGE(page_garage)
  public:
   int ncar_owned = 0;
   std::vector<std::string> cars_name;

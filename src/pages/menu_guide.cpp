@@ -9,6 +9,10 @@
 #include "widgets/back_stack.h"
 #include "pages/intro_mascot_art.h"
 #include "pages/mascot_talk.h"
+#include "run/button_pause.h"
+#include "run/menu_pause.h"
+#include "widgets/button.h"
+#include "widgets/button_mini.h"
 #include "widgets/navigation.h"
 #include "widgets/page_ids.h"
 #include "widgets/ui_draw.h"
@@ -38,9 +42,6 @@ constexpr page_place places[] = {
 };
 static_assert(sizeof(places) / sizeof(places[0]) == last_page + 1);
 
-// The controls of the pause page that the guide wakes again when it goes.
-const std::vector<std::string> pause_controls = {"button_pause", "menu_pause", "button", "button_mini"};
-
 static_assert(menu_guide::mouth_move == mascot_talk::mouth_move && menu_guide::next_page == mascot_talk::page_turn &&
               menu_guide::typing == mascot_talk::typing && menu_guide::blink == mascot_talk::blink &&
               menu_guide::tap_hint == mascot_talk::tap_hint);
@@ -63,10 +64,8 @@ void menu_guide::on_create() {
 
 void menu_guide::on_remove() {
   if (world().scene() != "run_scene") return;
-  set_disabled(world(), {"button_mini", "button", "button_pause"}, false);
+  set_disabled<button_mini, button, button_pause>(world(), false);
 }
-
-int menu_guide::page_id() const { return page_guide; }
 
 void menu_guide::take_page_places() {
   const double W = world().view_width(), H = world().view_height();
@@ -95,8 +94,7 @@ void menu_guide::activate_beneath() {
     w.resume_all();
     return;
   }
-  for (const auto& kind : pause_controls)
-    for (auto* i : w.all_of_kind(kind)) i->resume();
+  wake_pause_controls(w);
 }
 
 void menu_guide::slide_out() {
@@ -288,5 +286,6 @@ void draw_guide_picture(engine::World& w, engine::Canvas& c, int picture, double
 }
 
 VELQUORA_REGISTER_KIND(menu_guide)
+VELQUORA_REGISTER_PAGE(menu_guide)
 
 }  // namespace game

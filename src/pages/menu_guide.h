@@ -8,6 +8,7 @@
 
 #include "engine/instance.h"
 #include "widgets/contracts.h"
+#include "widgets/page_ids.h"
 
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ namespace game {
 
 class menu_guide : public engine::Instance, public menu_page {
   VELQUORA_KIND(menu_guide)
+  VELQUORA_PAGE(page_guide)
  public:
   enum timer_id { mouth_move = 0, next_page = 1, typing = 2, blink = 3, fade_in = 4, tap_hint = 5, close = 6,
                fade_out = 10 };
@@ -47,7 +49,6 @@ class menu_guide : public engine::Instance, public menu_page {
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 
-  int page_id() const override;
   void slide_out() override;
  private:
   void take_page_places();

@@ -113,8 +113,6 @@ void menu_hub::slide_out() {
   set_timer(sink, 1);
 }
 
-int menu_hub::page_id() const { return page_id_of_kind(kind_name()); }
-
 void menu_hub::fields(engine::Fields& f) {
   f("pos_left_sign", pos_left_sign);
   if (f.reading()) {

@@ -29,7 +29,6 @@ class menu_hub : public engine::Instance, public menu_page {
   void on_timer(int n) override;
   void on_draw(engine::Canvas&) override {}
   void slide_out() override;
-  int page_id() const override;
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
 

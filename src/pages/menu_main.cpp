@@ -22,5 +22,6 @@ void menu_main::build() {
 }
 
 VELQUORA_REGISTER_KIND(menu_main)
+VELQUORA_REGISTER_PAGE(menu_main)
 
 }  // namespace game

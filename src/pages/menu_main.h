@@ -4,11 +4,13 @@
 #pragma once
 
 #include "pages/menu_hub.h"
+#include "widgets/page_ids.h"
 
 namespace game {
 
 class menu_main : public menu_hub {
   VELQUORA_KIND(menu_main)
+  VELQUORA_PAGE(page_main)
  protected:
   void build() override;
 };

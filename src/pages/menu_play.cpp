@@ -19,5 +19,6 @@ void menu_play::build() {
 }
 
 VELQUORA_REGISTER_KIND(menu_play)
+VELQUORA_REGISTER_PAGE(menu_play)
 
 }  // namespace game

@@ -4,11 +4,13 @@
 #pragma once
 
 #include "pages/menu_hub.h"
+#include "widgets/page_ids.h"
 
 namespace game {
 
 class menu_play : public menu_hub {
   VELQUORA_KIND(menu_play)
+  VELQUORA_PAGE(page_play)
  protected:
   void build() override;
 };

@@ -109,5 +109,6 @@ bool menu_settings::call_handler(const std::string& name) {
 }
 
 VELQUORA_REGISTER_KIND(menu_settings)
+VELQUORA_REGISTER_PAGE(menu_settings)
 
 }  // namespace game

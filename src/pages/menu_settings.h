@@ -5,6 +5,7 @@
 
 #include "engine/handle.h"
 #include "widgets/menu_father.h"
+#include "widgets/page_ids.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ class button_med_controls;
 
 class menu_settings : public menu_father {
   VELQUORA_KIND(menu_settings)
+  VELQUORA_PAGE(page_settings)
  public:
   engine::Handle<ui_scrollbar_text_h> video_options, music_options, audio_options, bgs_options, lang_options;
   engine::Handle<button_med_controls> controls_button;

@@ -14,5 +14,6 @@ void menu_shop::build() {
 }
 
 VELQUORA_REGISTER_KIND(menu_shop)
+VELQUORA_REGISTER_PAGE(menu_shop)
 
 }  // namespace game

@@ -128,5 +128,6 @@ bool menu_shop_car::call_handler(const std::string& name) {
 }
 
 VELQUORA_REGISTER_KIND(menu_shop_car)
+VELQUORA_REGISTER_PAGE(menu_shop_car)
 
 }  // namespace game

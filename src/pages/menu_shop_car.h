@@ -3,6 +3,7 @@
 #pragma once
 
 #include "pages/card_row.h"
+#include "widgets/page_ids.h"
 
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@ namespace game {
 
 class menu_shop_car : public card_row_page {
   VELQUORA_KIND(menu_shop_car)
+  VELQUORA_PAGE(page_shop_car)
  public:
   int cars = 0;
   std::vector<std::string> cars_name;

@@ -177,5 +177,6 @@ bool menu_shop_color::call_handler(const std::string& name) {
 }
 
 VELQUORA_REGISTER_KIND(menu_shop_color)
+VELQUORA_REGISTER_PAGE(menu_shop_color)
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "pages/shop_page.h"
 #include "widgets/focus.h"
 #include "widgets/ui_draw.h"
+#include "widgets/page_ids.h"
 
 #include <array>
 #include <string>
@@ -30,6 +31,7 @@ static_assert(colour_sets[0].colours[5] == 16777215, "the basic set ends with wh
 
 class menu_shop_color : public shop_page, public touch_focus {
   VELQUORA_KIND(menu_shop_color)
+  VELQUORA_PAGE(page_shop_color)
  public:
   int page = 1;
   std::string color_set_name;

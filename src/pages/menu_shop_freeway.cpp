@@ -202,5 +202,6 @@ bool menu_shop_freeway::call_handler(const std::string& name) {
 }
 
 VELQUORA_REGISTER_KIND(menu_shop_freeway)
+VELQUORA_REGISTER_PAGE(menu_shop_freeway)
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include "pages/shop_page.h"
 #include "widgets/focus.h"
+#include "widgets/page_ids.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,6 +42,7 @@ void from_json(const Json& j, freeway_card& c) {
 
 class menu_shop_freeway : public shop_page, public touch_focus {
   VELQUORA_KIND(menu_shop_freeway)
+  VELQUORA_PAGE(page_shop_freeway)
  public:
   std::vector<freeway_card> bgs;
   int mrank = 0;

@@ -74,5 +74,6 @@ void menu_shop_game::fields(engine::Fields& f) {
 }
 
 VELQUORA_REGISTER_KIND(menu_shop_game)
+VELQUORA_REGISTER_PAGE(menu_shop_game)
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "pages/button_shop_game.h"
 #include "pages/shop_page.h"
+#include "widgets/page_ids.h"
 
 #include <string>
 
@@ -14,6 +15,7 @@ namespace game {
 
 class menu_shop_game : public shop_page {
   VELQUORA_KIND(menu_shop_game)
+  VELQUORA_PAGE(page_shop_game)
  public:
   double spacer_w = 0, spacer_h = 0;
   engine::Handle<button_shop_game> buycar, buycolor, buypowerups, buyfreeways, buytokens;

@@ -232,6 +232,11 @@ bool menu_shop_pwrups::call_handler(const std::string& name) {
   return true;
 }
 
+bool menu_shop_pwrups::wakes_with_page(const engine::Instance& i) const {
+  return dynamic_cast<const button_buy_pwrup*>(&i) != nullptr;
+}
+
 VELQUORA_REGISTER_KIND(menu_shop_pwrups)
+VELQUORA_REGISTER_PAGE(menu_shop_pwrups)
 
 }  // namespace game

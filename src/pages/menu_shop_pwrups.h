@@ -9,6 +9,7 @@
 #include "pages/shop_page.h"
 #include "widgets/focus.h"
 #include "widgets/ui_widget.h"
+#include "widgets/page_ids.h"
 
 #include <string>
 #include <utility>
@@ -30,6 +31,7 @@ void buy_pwrup(engine::World& world, int id, int price);
 
 class menu_shop_pwrups : public shop_page, public touch_focus {
   VELQUORA_KIND(menu_shop_pwrups)
+  VELQUORA_PAGE(page_shop_pwrups)
  public:
   enum category { protective = 1, attack = 2, gamble = 3 };
 
@@ -48,6 +50,8 @@ class menu_shop_pwrups : public shop_page, public touch_focus {
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
   void refresh() override { refresh_counts(); }
+  // The purchase buttons come back with the page after a message box.
+  bool wakes_with_page(const engine::Instance& i) const override;
 
   void show_category(int category);
  protected:

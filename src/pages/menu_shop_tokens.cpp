@@ -93,5 +93,6 @@ bool menu_shop_tokens::call_handler(const std::string& name) {
 }
 
 VELQUORA_REGISTER_KIND(menu_shop_tokens)
+VELQUORA_REGISTER_PAGE(menu_shop_tokens)
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "pages/button_shop_game.h"
 #include "pages/shop_page.h"
+#include "widgets/page_ids.h"
 
 #include <cmath>
 #include <string>
@@ -14,6 +15,7 @@ namespace game {
 
 class menu_shop_tokens : public shop_page {
   VELQUORA_KIND(menu_shop_tokens)
+  VELQUORA_PAGE(page_shop_tokens)
  public:
   double spacer_w = 0, spacer_h = 0;
   int status = 0;
@@ -26,6 +28,10 @@ class menu_shop_tokens : public shop_page {
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
   void refresh() override { refresh_counts(); }
+  // Every picture button comes back with the page after a message box.
+  bool wakes_with_page(const engine::Instance& i) const override {
+    return dynamic_cast<const button_shop_game*>(&i) != nullptr;
+  }
 
   void open_free_panel();
  protected:

@@ -7,6 +7,7 @@
 #include "persistence/save_data.h"
 #include "state/game.h"
 #include "text/strings.h"
+#include "widgets/button.h"
 #include "widgets/navigation.h"
 #include "widgets/ui_draw.h"
 
@@ -75,7 +76,7 @@ bool ui_switch_map::focus_arrow(int, int dx, int) {
 }
 
 void ui_switch_map::start_change() {
-  set_disabled(world(), {"button"}, true);
+  set_disabled<button>(world(), true);
   animation = 1;
   disabled = 1;
   set_timer(closing, 1);
@@ -100,7 +101,7 @@ void ui_switch_map::on_timer(int n) {
       animation = 0;
       fade_y = 2;
       disabled = 0;
-      set_disabled(w, {"button"}, false);
+      set_disabled<button>(w, false);
     } else {
       fade_y *= 0.8;
       set_timer(opening, 1);

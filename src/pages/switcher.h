@@ -54,6 +54,8 @@ class ui_switch_map : public ui_widget {
   // Left and right on the focused switcher turn it as its arrows do; a press turns it right.
   bool focus_arrow(int, int dx, int) override;
   void focus_press(int) override { focus_arrow(0, 1, 0); }
+  // The play hub it stands on switches it.
+  bool leaves_with_page() const override { return false; }
   void on_draw(engine::Canvas& c) override;
   void on_draw_end(engine::Canvas& c) override;
   void fields(engine::Fields& f) override;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/world.h"
+#include "widgets/contracts.h"
 
 #include <array>
 #include <string_view>
@@ -27,7 +28,7 @@ void unlock_achievement_once(engine::World& world, int n);
 
 // States: waiting (timer 0) -> sliding up -> showing -> sliding down -> gone.
 // At quality 0: waiting -> standing -> gone, with one icon change.
-class achievements_popup : public engine::Instance {
+class achievements_popup : public engine::Instance, public over_message_box {
   VELQUORA_KIND(achievements_popup)
  public:
   enum timer_id {

@@ -7,13 +7,14 @@
 
 #include "engine/handle.h"
 #include "engine/instance.h"
+#include "widgets/contracts.h"
 #include "widgets/ui_widget.h"
 
 #include <vector>
 
 namespace game {
 
-class button_pause : public ui_widget {
+class button_pause : public ui_widget, public pause_control {
   VELQUORA_KIND(button_pause)
  public:
   enum timer_id { particles_timer = 0, snapshot_timer = 1, engine_timer = 2, road_timer = 3 };
@@ -44,6 +45,10 @@ class button_pause : public ui_widget {
 
   // Pauses while the car has health, resumes while paused.
   void press() override;
+  void toggle_pause() override { press(); }
+  void engine_sound_lost() override { disable_engine_sound = 1; }
+  // Pages over the run switch it on their own.
+  bool leaves_with_page() const override { return false; }
   // The director's hud_fade_out: fade out over 0.5 s and go (at quality 0 it stays).
   void hud_fade_out();
   bool snapshot_pending() const { return engine::Instance::timer(snapshot_timer) > 0; }

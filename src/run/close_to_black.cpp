@@ -3,15 +3,29 @@
 #include "engine/kinds.h"
 #include "engine/world.h"
 #include "freeways/backgrounds.h"
+#include "freeways/env_father.h"
+#include "run/car_father.h"
 #include "run/director.h"
+#include "run/player_car.h"
+#include "run/pwup.h"
 #include "state/game.h"
+#include "widgets/back_stack.h"
+#include "widgets/button.h"
+#include "widgets/button_mini.h"
 #include "widgets/ui_widget.h"
 
 namespace game {
 
+namespace {
+template <class T>
+void remove_all(engine::World& w) {
+  for (auto* i : w.all<T>()) i->remove();
+}
+}  // namespace
+
 void close_to_black::on_create() {
   auto& w = world();
-  set_disabled(w, {"button", "button_mini"}, true);
+  set_disabled<button, button_mini>(w, true);
   half_screen_y = w.view_height() / 2.0;
   fade_y = 2;
   close = 1;
@@ -25,8 +39,12 @@ void close_to_black::on_step() {
   if (close) {
     if (fade_y * 1.2 >= half_screen_y) {
       fade_y = half_screen_y;
-      for (const char* kind : {"menu_gameover", "player_car", "pwup", "env_father", "car_father", "back_stack"})
-        for (auto* i : w.all_of_kind(kind)) i->remove();
+      if (hooks(w).play_again_closed) hooks(w).play_again_closed(w);
+      remove_all<player_car>(w);
+      remove_all<pwup>(w);
+      remove_all<env_father>(w);
+      remove_all<car_father>(w);
+      remove_all<back_stack>(w);
       w.layers()[static_cast<size_t>(lead_layer(w, s.background))].x = 0;
       s.speed = 10;
       run_layers(w);

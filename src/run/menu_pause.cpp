@@ -3,10 +3,12 @@
 #include "engine/kinds.h"
 #include "engine/world.h"
 #include "freeways/backgrounds.h"
+#include "run/button_pause.h"
 #include "run/director.h"
 #include "state/game.h"
 #include "text/strings.h"
 #include "widgets/button.h"
+#include "widgets/back_stack.h"
 #include "widgets/button_mini.h"
 #include "widgets/ui_draw.h"
 
@@ -41,7 +43,7 @@ void menu_pause::on_create() {
     add(m);
   }
   place_controls();
-  for (auto* b : w.all_of_kind("back_stack")) b->resume();
+  for (auto* b : w.all<back_stack>()) b->resume();
   bgs_ultra(w, 0);
 }
 
@@ -58,7 +60,7 @@ void menu_pause::on_remove() {
     if (auto* i = h.get()) i->remove();
   controls.clear();
   if (w.scene_ending()) return;
-  for (auto* b : w.all_of_kind("back_stack")) b->suspend();
+  for (auto* b : w.all<back_stack>()) b->suspend();
   run_layers(w);
 }
 
@@ -79,5 +81,12 @@ void menu_pause::fields(engine::Fields& f) {
 }
 
 VELQUORA_REGISTER_KIND(menu_pause)
+
+void wake_pause_controls(engine::World& w) {
+  for (auto* i : w.all<button_pause>()) i->resume();
+  for (auto* i : w.all<menu_pause>()) i->resume();
+  for (auto* i : w.all<button>()) i->resume();
+  for (auto* i : w.all<button_mini>()) i->resume();
+}
 
 }  // namespace game

@@ -5,12 +5,13 @@
 
 #include "engine/handle.h"
 #include "engine/instance.h"
+#include "widgets/contracts.h"
 
 #include <vector>
 
 namespace game {
 
-class menu_pause : public engine::Instance {
+class menu_pause : public engine::Instance, public pause_menu {
   VELQUORA_KIND(menu_pause)
  public:
   std::vector<engine::Handle<engine::Instance>> controls;
@@ -24,5 +25,9 @@ class menu_pause : public engine::Instance {
  private:
   void place_controls();
 };
+
+// A page over the pause menu went: the pause button, the menu and every sign and small button
+// wake again.
+void wake_pause_controls(engine::World& w);
 
 }  // namespace game

@@ -52,7 +52,7 @@ void button::press() {
           state(w).previous_pages.push_back(page_extras);
         }
         state(w).current_page = page_guide;
-      } else if (!w.all_of_kind("menu_pause").empty()) {
+      } else if (w.exists<pause_menu>()) {
         open_page_from_run(w, page_guide, false);
       }
       break;
@@ -60,8 +60,7 @@ void button::press() {
       open_and_turn_sign(w, page_shop);
       break;
     case resume_game:
-      for (auto* pause : w.all_of_kind("button_pause"))
-        if (auto* b = dynamic_cast<ui_widget*>(pause)) b->press();
+      for (auto* pause : w.all<pause_control>()) pause->toggle_pause();
       break;
     case more:
       open_and_turn_sign(w, page_extras);
@@ -88,7 +87,7 @@ void button::press() {
       auto& s = state(w);
       if (s.music > 0 && s.musicid >= 0) w.audio().set_gain(s.musicid, 0, 500);
       // The curtain closes the screen and restarts the run.
-      w.create_kind("close_to_black", 0, 0);
+      if (hooks(w).play_again) hooks(w).play_again(w);
       disabled = 1;
       break;
     }

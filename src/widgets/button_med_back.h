@@ -18,6 +18,8 @@ class button_med_back : public ui_widget {
   void on_draw(engine::Canvas& c) override;
   void fields(engine::Fields& f) override;
   int focus_priority(int) const override { return -1; }
+  // Its page switches it off itself when it starts leaving.
+  bool leaves_with_page() const override { return false; }
 };
 
 }  // namespace game

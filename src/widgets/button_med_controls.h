@@ -16,6 +16,7 @@ class button_med_controls : public ui_widget {
   void on_create() override;
   void press() override;
   void on_draw(engine::Canvas& c) override;
+  bool leaves_with_page() const override { return false; }
 };
 
 }  // namespace game

@@ -52,11 +52,7 @@ void button_mini::press() {
         w.audio().unload_group(1);
         w.audio().unload_group(0);
         // The engine loops die with the groups; the pause button restarts them on resume.
-        for (auto* pause : w.all_of_kind("button_pause")) {
-          const nlohmann::json one = 1;
-          engine::Fields set("disable_engine_sound", one, &w);
-          pause->fields(set);
-        }
+        for (auto* pause : w.all<pause_control>()) pause->engine_sound_lost();
         save_data(w).save_soundfx(0);
       } else {
         w.audio().load_group(1);
@@ -87,10 +83,10 @@ void button_mini::press() {
       set_timer(home_curtain, 1);
       if (s.music > 0 && s.musicid >= 0) w.audio().set_gain(s.musicid, 0, 500);
       save_data(w).save_pwrup(s.selected_pwrup);
-      set_disabled(w, run_button_kinds, true);
+      set_run_buttons_disabled(w, true);
       // A resume now (the pause button or the back key) would take the curtain away half drawn
       // and leave the run asleep behind it.
-      set_disabled(w, {"button_pause"}, true);
+      set_disabled<pause_control>(w, true);
       break;
     case achievements: {
       auto& service = w.achievements();
@@ -103,11 +99,10 @@ void button_mini::press() {
       break;
     }
     case details:
-      for (auto* page : w.all_of_kind("menu_gameover"))
-        if (auto* panel = dynamic_cast<statistics_panel*>(page)) {
-          const double o = panel->panel_opening();
-          if (o == 0 || o == 96) panel->start_toggle();
-        }
+      for (auto* panel : w.all<statistics_panel>()) {
+        const double o = panel->panel_opening();
+        if (o == 0 || o == 96) panel->start_toggle();
+      }
       break;
     default:
       break;
@@ -119,7 +114,7 @@ void button_mini::on_timer(int n) {
   auto& s = state(w);
   if (n == music_on) {
     play_audio(w, true, w.scene() == "menu_scene" ? menu_music : run_music, 100, true);
-    if (!w.all_of_kind("menu_pause").empty() && s.musicid >= 0) {
+    if (w.exists<pause_menu>() && s.musicid >= 0) {
       w.audio().set_gain(s.musicid, 0.4, 0);
       w.audio().set_pitch(s.musicid, 0.7);
     }

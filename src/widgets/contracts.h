@@ -1,7 +1,8 @@
-// What the menu framework and its widgets ask of kinds that live elsewhere (the main-menu host,
-// the pages, the lists, the game-over page). Those kinds derive from engine::Instance and from
-// the interface here; the framework finds them with world.first<...>() or by kind name and
-// casts, so it never needs their headers.
+// What the menu framework and its widgets ask of kinds that live in the layers above (the
+// main-menu host, the pages, the lists, the game-over page, the run's pause button and pause
+// menu, the achievement pop-ups). Those kinds derive from engine::Instance and from the
+// interface here; the framework finds them with world.all<...>() or world.first<...>(), so it
+// never needs their headers and never looks a kind up by its name.
 #pragma once
 
 namespace engine {
@@ -57,6 +58,30 @@ class statistics_panel {
   // How far the panel is open, 0 to 96; it is at rest at either end.
   virtual double panel_opening() const = 0;
   virtual void start_toggle() = 0;
+};
+
+// The run's pause button, as the pause menu's buttons and the pages over a run reach it. It is
+// a ui_widget: the framework switches its input off under a page opened in a run.
+class pause_control {
+ public:
+  virtual ~pause_control() = default;
+  // Pauses a running run or resumes a paused one.
+  virtual void toggle_pause() = 0;
+  // The sound effects were switched off: the engine loops died with their sound groups, and the
+  // button starts them again when the run resumes.
+  virtual void engine_sound_lost() = 0;
+};
+
+// The pause menu over a paused run (it exists exactly while the menu shows).
+class pause_menu {
+ public:
+  virtual ~pause_menu() = default;
+};
+
+// Keeps running while the message box holds everything else (the achievement pop-ups).
+class over_message_box {
+ public:
+  virtual ~over_message_box() = default;
 };
 
 }  // namespace game

@@ -75,7 +75,7 @@ void menu_father::place_objects() {
     if (auto* i = objects_array[k].get()) i->y = offset + rest_y_[k];
 }
 
-int menu_father::page_id() const { return page_id_of_kind(kind_name()); }
+int menu_father::page_id() const { return page_in_run; }
 
 int menu_father::shown_tokens() const { return state(*this).tokens; }
 
@@ -83,8 +83,8 @@ void menu_father::switch_input_beneath(bool enabled) {
   if (world().scene() == "menu_scene") {
     if (auto* host = find_host(world())) host->disabled = enabled ? 0 : 1;
   } else {
-    set_disabled(world(), run_button_kinds, !enabled);
-    set_disabled(world(), {"button_pause"}, !enabled);
+    set_run_buttons_disabled(world(), !enabled);
+    set_disabled<pause_control>(world(), !enabled);
   }
 }
 
@@ -132,7 +132,7 @@ void menu_father::slide_out() {
   if (leaving_) return;
   leaving_ = true;
   if (auto* b = back_button.get()) b->disabled = 1;
-  set_disabled(world(), page_widget_kinds, true);
+  disable_page_widgets(world());
   if (world().scene() == "menu_scene") world().resume_all();
   // The slide-out takes over from a slide-in still running, and nothing settles any more.
   set_timer(slide_in_step, 0);

@@ -42,6 +42,7 @@ class menu_father : public engine::Instance, public menu_page {
   void on_timer(int n) override;
   void on_draw(engine::Canvas& c) override;
   void slide_out() override;
+  // Each page kind states its own (VELQUORA_PAGE); a page without one stands for none.
   int page_id() const override;
   void fields(engine::Fields& f) override;
   bool call_handler(const std::string& name) override;
@@ -54,6 +55,9 @@ class menu_father : public engine::Instance, public menu_page {
   // layout (relayout) runs.
   void on_view_resize() override;
   bool arrived() const { return offset == 0 && timer(slide_in_step) <= 0; }
+  // Widgets of the page's own kinds that come back with it when a message box over it goes (the
+  // power-up store's purchase buttons), beside its back button.
+  virtual bool wakes_with_page(const engine::Instance&) const { return false; }
   bool leaving() const { return leaving_; }
 
  protected:

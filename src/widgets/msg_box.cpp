@@ -78,7 +78,7 @@ void msg_box::on_view_resize() {
 
 void msg_box::suspend_beneath() {
   world().suspend_all_except([this](const engine::Instance& i) {
-    return &i == this || dynamic_cast<const msg_button*>(&i) || is_kind(i, "achievements_popup");
+    return &i == this || dynamic_cast<const msg_button*>(&i) || dynamic_cast<const over_message_box*>(&i);
   });
 }
 
@@ -194,12 +194,12 @@ void msg_box::on_remove() {
     const engine::Instance* first = btn1.get();
     w.suspend_all_except([&](const engine::Instance& i) {
       return &i == shop || &i == shop_back || &i == first || dynamic_cast<const button_med_buy_tokens*>(&i) ||
-             dynamic_cast<const back_stack*>(&i) || (id == page_shop_pwrups && is_kind(i, "button_buy_pwrup")) ||
-             (tokens && (&i == tokens || is_kind(i, "button_shop_game")));
+             dynamic_cast<const back_stack*>(&i) || shop->wakes_with_page(i) ||
+             (tokens && (&i == tokens || tokens->wakes_with_page(i)));
     });
     break;
   }
-  for (auto* popup : w.all_of_kind("achievements_popup")) popup->resume();
+  for (auto* popup : w.all<over_message_box>()) dynamic_cast<engine::Instance*>(popup)->resume();
 }
 
 void msg_box::on_draw(engine::Canvas& c) {

@@ -58,6 +58,8 @@ class msg_button : public ui_widget {
   bool call_handler(const std::string& name) override;
   // NO (or a notice's only button) is the safe answer the ring starts on.
   int focus_priority(int) const override { return type == close ? 2 : 1; }
+  // The box switches its answers itself.
+  bool leaves_with_page() const override { return false; }
 };
 
 // Every button of the message box takes presses, or none does.

@@ -11,6 +11,8 @@
 #include "widgets/contracts.h"
 #include "widgets/msg_box.h"
 #include "widgets/page_ids.h"
+#include "widgets/button.h"
+#include "widgets/button_mini.h"
 #include "widgets/ui_widget.h"
 
 #include <cmath>
@@ -24,18 +26,12 @@ page_factory& factory() {
 }
 }  // namespace
 
-const std::vector<std::string> page_widget_kinds = {
-    "button",           "button_mini",  "button_med_buy_tokens", "button_shop_game",
-    "button_social",    "button_arrow", "ui_scrollbar_text_h",   "button_buy_pwrup",
-};
-const std::vector<std::string> run_button_kinds = {"button", "button_mini"};
-
 void set_page_factory(page_factory f) { factory() = std::move(f); }
 
 engine::Instance* create_page(engine::World& world, int id) {
   if (factory()) return factory()(world, id);
-  const char* kind = page_kind_name(id);
-  return kind ? world.create_kind(kind, 0, 0) : nullptr;
+  const page_maker make = page_maker_of(id);
+  return make ? &make(world) : nullptr;
 }
 
 void slide_out_page(engine::World& world, int id) {
@@ -73,8 +69,8 @@ void open_page(engine::World& world, int id) {
 
 void open_page_from_run(engine::World& world, int id, bool disable_pause_button) {
   auto& s = state(world);
-  set_disabled(world, run_button_kinds, true);
-  if (disable_pause_button) set_disabled(world, {"button_pause"}, true);
+  set_run_buttons_disabled(world, true);
+  if (disable_pause_button) set_disabled<pause_control>(world, true);
   s.previous_pages.push_back(page_in_run);
   create_page(world, id);
   s.current_page = id;
@@ -111,17 +107,12 @@ void go_back(engine::World& world) {
   }
 }
 
+void set_run_buttons_disabled(engine::World& world, bool disabled) { set_disabled<button, button_mini>(world, disabled); }
+
 void touch_feedback(engine::World& world, double x, double y) {
   world.particles().effect(engine::Particles::Effect::smoke, x, y, true, engine::c_white, true);
 }
 
 void play_ui_sound(engine::World& world, int sound) { play_audio(world, false, sound, 50, false); }
 
-}  // namespace game
-
-namespace game {
-bool is_kind(const engine::Instance& i, const char* kind) {
-  const auto* info = engine::Kinds::find(kind);
-  return info && info->is(i);
-}
 }  // namespace game

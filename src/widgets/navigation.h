@@ -23,7 +23,7 @@ void open_page(engine::World& world, int id);
 // button (and the pause button when asked) stops taking presses, and 0 is pushed.
 void open_page_from_run(engine::World& world, int id, bool disable_pause_button);
 
-// Creates the page kind of `id`; nullptr while that kind does not exist.
+// Creates the page registered under `id`; nullptr when none is.
 engine::Instance* create_page(engine::World& world, int id);
 // slide_out on every page of the kind of `id`.
 void slide_out_page(engine::World& world, int id);
@@ -31,7 +31,7 @@ void slide_out_page(engine::World& world, int id);
 menu_page* find_page(engine::World& world, int id);
 bool page_exists(engine::World& world, int id);
 
-// Tests put their own pages behind the page ids; an empty function restores the kinds by name.
+// Tests put their own pages behind the page ids; an empty function restores the registered ones.
 using page_factory = std::function<engine::Instance*(engine::World&, int id)>;
 void set_page_factory(page_factory factory);
 
@@ -45,14 +45,8 @@ void touch_feedback(engine::World& world, double x, double y);
 enum ui_sound : int { sound_press = 44, sound_back = 45, sound_arrived = 46 };
 void play_ui_sound(engine::World& world, int sound);
 
-// Every widget kind a leaving page switches off.
-extern const std::vector<std::string> page_widget_kinds;
-// The buttons of what lies beneath a page inside a run.
-extern const std::vector<std::string> run_button_kinds;
+// The signs and small buttons of what lies beneath a page inside a run (the pause menu's, the
+// game-over page's) take presses or not.
+void set_run_buttons_disabled(engine::World& world, bool disabled);
 
-}  // namespace game
-
-namespace game {
-// The instance is of the named kind or a descendant; false for kinds that do not exist.
-bool is_kind(const engine::Instance& i, const char* kind);
 }  // namespace game

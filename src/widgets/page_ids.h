@@ -1,6 +1,13 @@
 // The menu pages by id. An id names one page kind; the page stack holds ids, and 0 stands for a
 // screen inside a run (the pause or game-over page), which is never re-created from the stack.
+// The pages live above the menu framework: each page kind states its id (VELQUORA_PAGE) and
+// registers how it is made under that id (VELQUORA_REGISTER_PAGE) before main() runs, so the
+// framework opens pages by id without knowing them. An id taken twice stops the program.
 #pragma once
+
+#include "engine/world.h"
+
+#include <vector>
 
 namespace game {
 
@@ -24,9 +31,30 @@ enum page_id : int {
   page_guide = 65,
 };
 
-// The kind name of a page id; nullptr for 0 and for numbers that name no page.
-const char* page_kind_name(int id);
-// The id of a page kind; 0 for any other kind.
-int page_id_of_kind(const char* kind);
+// Creates the page at (0, 0) in `world`.
+using page_maker = engine::Instance& (*)(engine::World& world);
+
+void register_page(int id, page_maker make);
+// What makes the page of `id`; nullptr for 0 and for numbers no page registered.
+page_maker page_maker_of(int id);
+// The registered ids, ascending.
+std::vector<int> registered_pages();
+
+template <class T>
+struct RegisterPage {
+  RegisterPage() {
+    register_page(T::page_static, [](engine::World& w) -> engine::Instance& { return w.create<T>(0, 0); });
+  }
+};
 
 }  // namespace game
+
+// Inside a page class: the id the page stands for on the stack.
+#define VELQUORA_PAGE(id)                                  \
+ public:                                                   \
+  static constexpr int page_static = ::game::id;           \
+  int page_id() const override { return page_static; }     \
+                                                           \
+ private:
+
+#define VELQUORA_REGISTER_PAGE(cls) static const ::game::RegisterPage<cls> velquora_page_##cls;

@@ -25,10 +25,9 @@ bool ui_widget::focus_target(int, focus_box& box) const {
 
 void ui_widget::fields(engine::Fields& f) { f("disabled", disabled); }
 
-void set_disabled(engine::World& world, const std::vector<std::string>& kinds, bool disabled) {
-  for (const auto& kind : kinds)
-    for (auto* i : world.all_of_kind(kind))
-      if (auto* w = dynamic_cast<ui_widget*>(i)) w->disabled = disabled ? 1 : 0;
+void disable_page_widgets(engine::World& world) {
+  for (auto* w : world.all<ui_widget>())
+    if (w->leaves_with_page()) w->disabled = 1;
 }
 
 }  // namespace game

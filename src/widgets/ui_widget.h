@@ -1,11 +1,13 @@
 // The base of every widget: a `disabled` flag that is true at creation (the owning page clears it
 // when it arrives and the framework sets it again when the page starts leaving), a press, and
-// the rest height the owning page slides it from. Widget kinds of other subsystems (the pause
+// the rest height the owning page slides it from. Widget kinds of the layers above (the pause
 // button, the shop hub's picture buttons, the share buttons, the power-up purchase buttons)
-// derive from it too, so the framework can switch them all by kind.
+// derive from it too; each kind says whether a leaving page switches it off, so the framework
+// switches them without knowing them.
 #pragma once
 
 #include "engine/instance.h"
+#include "engine/world.h"
 #include "widgets/focus.h"
 
 #include <string>
@@ -31,6 +33,10 @@ class ui_widget : public engine::Instance, public focusable {
 
   void fields(engine::Fields& f) override;
 
+  // Whether a page starting to leave switches the widget off with the other widgets of the
+  // pages; false for those whose owner switches them itself.
+  virtual bool leaves_with_page() const { return true; }
+
  protected:
   // Used only while the widget has no image.
   double hit_width = 0, hit_height = 0;
@@ -38,7 +44,14 @@ class ui_widget : public engine::Instance, public focusable {
   bool press_on_release = true;
 };
 
-// Sets `disabled` on every widget of these kinds (descendants included); unknown kinds are skipped.
-void set_disabled(engine::World& world, const std::vector<std::string>& kinds, bool disabled);
+// Sets `disabled` on every widget of any of these kinds or interfaces (descendants included).
+template <class... Kinds>
+void set_disabled(engine::World& world, bool disabled) {
+  for (auto* w : world.all<ui_widget>())
+    if ((dynamic_cast<const Kinds*>(w) || ...)) w->disabled = disabled ? 1 : 0;
+}
+
+// A page started leaving: every widget that leaves with a page stops taking presses.
+void disable_page_widgets(engine::World& world);
 
 }  // namespace game
