@@ -1,4 +1,5 @@
 // The harness as other tools see it: the real binary, its exit codes and its output.
+#include "engine/kinds.h"
 #include "support/harness.h"
 #include "support/process.h"
 #include "text/strings.h"
@@ -47,7 +48,7 @@ constexpr const char* busy_script =
     "tap 640 400\n"
     "frames 90\n"
     "dump\n"
-    "instances demo_car\n"
+    "instances intro\n"
     "layers\n"
     "sounds\n"
     "urls\n";
@@ -141,7 +142,7 @@ TEST(Harness, bad_lines_stop_with_their_line_number_and_exit_2) {
       {"wheel up\n", "script:1: wheel needs"},
       {"resize 0 720\n", "script:1: resize needs"},
       {"focus now\n", "script:1: focus takes 0 arguments"},
-      {"spawn demo_car 10 10 lane=\"x\"\n", "script:1: bad value for lane"},
+      {"spawn button_mini 10 10 type=\"x\"\n", "script:1: bad value for type"},
   };
   for (const auto& c : cases) {
     test::TempDir dir;
@@ -233,13 +234,32 @@ TEST(Harness, a_missing_or_damaged_sound_file_stops_start_up_naming_it) {
 }
 #endif
 
+// A kind of this test's own whose creation moves it, as many of the game's kinds do.
+class harness_test_car : public engine::Instance {
+  VELQUORA_KIND(harness_test_car)
+ public:
+  int lane = 0;
+  int hits = 0;
+  void on_create() override {
+    lane = 1;
+    y = 302;
+  }
+  void fields(engine::Fields& f) override {
+    f("lane", lane);
+    f("hits", hits);
+  }
+};
+VELQUORA_REGISTER_KIND(harness_test_car)
+
 TEST(Harness, in_process_runs_match_the_binary_contract) {
-  auto r = test::run_script("frames 3\nspawn demo_car 500 300 lane=2\ninstances demo_car\nframes 1\nset demo_car.hits 4\ninstances demo_car\n");
+  auto r = test::run_script(
+      "frames 3\nspawn harness_test_car 500 300 lane=2\ninstances harness_test_car\nframes 1\n"
+      "set harness_test_car.hits 4\ninstances harness_test_car\n");
   ASSERT_EQ(r.error, "");
   ASSERT_EQ(r.lines.size(), 2u);
   const auto first = nlohmann::json::parse(r.lines[0]);
   EXPECT_EQ(first["frame"], 3);
-  EXPECT_EQ(first["kind"], "demo_car");
+  EXPECT_EQ(first["kind"], "harness_test_car");
   // The spawned car is placed at X Y again after its creation picked a lane.
   const auto& spawned = first["instances"].back();
   EXPECT_EQ(spawned["x"], 500);
