@@ -7,13 +7,16 @@
 #include "progression/progression_art.h"
 #include "progression/ranks.h"
 #include "pages/unlock_goods.h"
+#include "run/car_father.h"
 #include "run/director.h"
 #include "run/player_car.h"
+#include "run/pwup.h"
 #include "shops/wallet.h"
 #include "state/game.h"
 #include "state/run_frame.h"
 #include "text/format_real.h"
 #include "text/strings.h"
+#include "widgets/back_stack.h"
 #include "widgets/button.h"
 #include "widgets/button_mini.h"
 #include "widgets/ui_draw.h"
@@ -26,7 +29,6 @@ namespace game {
 namespace {
 constexpr double dim_alpha = 0.7;
 constexpr double panel_open = 96, panel_step = 8;
-constexpr const char* vehicle_kinds[] = {"car_father", "pwup"};
 }  // namespace
 
 double menu_gameover::column_left() const {
@@ -52,8 +54,9 @@ void menu_gameover::on_create() {
   level = s.player_level;
   xp = s.player_xp;
 
-  for (const char* kind : vehicle_kinds)
-    for (auto* i : w.all_of_kind(kind)) i->remove();
+  // The traffic and the pickups leave the road behind the results.
+  for (auto* i : w.all<car_father>()) i->remove();
+  for (auto* i : w.all<pwup>()) i->remove();
   bgs_ultra(w, 0);
   if (auto* d = w.first<director>()) d->set_timer(director::scenery_timer, 0);
   if (auto* car = w.first<player_car>()) car->set_timer(player_car::wreck_smoke_timer, 0);
@@ -122,7 +125,7 @@ void menu_gameover::on_create() {
 
   if (tokens_won > 0) change_tokens(w, tokens_won, true);
 
-  for (auto* i : w.all_of_kind("back_stack")) i->resume();
+  for (auto* i : w.all<back_stack>()) i->resume();
 }
 
 void menu_gameover::place_controls() {

@@ -2,6 +2,7 @@
 
 #include "engine/kinds.h"
 #include "engine/world.h"
+#include "pages/switcher.h"
 #include "widgets/button.h"
 
 namespace game {
@@ -9,13 +10,12 @@ namespace game {
 void menu_play::build() {
   add_button(10, button::start_run);
   add_button(39, button::go_back_action, true);
-  // The freeway switcher belongs to the freeways; the hub only carries it.
+  // The freeway switcher, placed again after its creation laid it out.
   auto& w = world();
-  if (auto* sw = w.create_kind("ui_switch_map", pos_left_sign, w.view_height() + 296)) {
-    sw->x = pos_left_sign;
-    sw->y = w.view_height() + 296;
-    add_widget(*sw);
-  }
+  auto& sw = w.create<ui_switch_map>(pos_left_sign, w.view_height() + 296);
+  sw.x = pos_left_sign;
+  sw.y = w.view_height() + 296;
+  add_widget(sw);
 }
 
 VELQUORA_REGISTER_KIND(menu_play)

@@ -9,6 +9,7 @@
 #include "run/pwup.h"
 #include "run/car_father.h"
 #include "run/director.h"
+#include "run/env_oilpuddle.h"
 #include "run/player_car.h"
 #include "state/game.h"
 
@@ -87,7 +88,7 @@ void apply_road_speed(engine::World& world) {
   const double road = backgrounds_speed(world, s.background, -s.speed, false);
   if (player_car* pc = run_player(world)) pc->gspeed = road;
   for (car_father* v : world.all<car_father>()) v->set_speed();
-  for (engine::Instance* puddle : world.all_of_kind("env_oilpuddle")) puddle->set_hspeed(-s.speed);
+  for (auto* puddle : world.all<env_oilpuddle>()) puddle->set_hspeed(-s.speed);
   set_pickups_speed(world, -s.speed);
 }
 
