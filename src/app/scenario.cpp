@@ -102,7 +102,7 @@ std::optional<std::string> check_key(const Command& c) {
   const auto& w = c.words;
   if (!key_of(w[1]))
     return "unknown key " + w[1] +
-           " (back, ctrl, t, p, up, down, left, right, w, s, enter, space, escape, backspace, shift, 1, 2, 3, 4)";
+           " (back, ctrl, t, p, up, down, left, right, w, s, enter, space, escape, backspace, shift, 1, 2, 3, 4, tab)";
   if (w.size() == 3 && w[2] != "down" && w[2] != "up") return "key state must be down or up";
   return std::nullopt;
 }

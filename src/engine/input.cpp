@@ -6,7 +6,7 @@ namespace {
 
 constexpr std::array<std::string_view, key_count> key_names{
     "back", "ctrl", "t", "p", "up", "down", "left", "right", "w", "s",
-    "enter", "space", "escape", "backspace", "shift", "1", "2", "3", "4"};
+    "enter", "space", "escape", "backspace", "shift", "1", "2", "3", "4", "tab"};
 constexpr std::array<std::string_view, pad_count> pad_names{
     "a", "b", "x", "y", "start", "back", "dpad_up", "dpad_down", "dpad_left", "dpad_right",
     "leftshoulder", "rightshoulder"};

@@ -14,9 +14,10 @@ namespace engine {
 constexpr int touch_points = 3;
 
 // Keys by what the game calls them; the platform maps the player's physical keys onto these (the
-// settings file may rebind them). Escape and Backspace also act as the back key.
-enum class Key { back, ctrl, t, p, up, down, left, right, w, s, enter, space, escape, backspace, shift, k1, k2, k3, k4 };
-constexpr int key_count = 19;
+// settings file may rebind them). Escape and Backspace also act as the back key; Tab walks the
+// menus' controls.
+enum class Key { back, ctrl, t, p, up, down, left, right, w, s, enter, space, escape, backspace, shift, k1, k2, k3, k4, tab };
+constexpr int key_count = 20;
 
 // A game controller's buttons by SDL's GameController names.
 enum class Pad { a, b, x, y, start, back, dpad_up, dpad_down, dpad_left, dpad_right, leftshoulder, rightshoulder };

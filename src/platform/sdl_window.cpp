@@ -138,6 +138,7 @@ std::array<int, engine::key_count> SdlWindow::default_bindings() {
   set(Key::k2, SDLK_2);
   set(Key::k3, SDLK_3);
   set(Key::k4, SDLK_4);
+  set(Key::tab, SDLK_TAB);
   return b;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -65,6 +66,7 @@ class focus_ring final : public engine::WorldHook {
           case Key::left: return arrow(w, -1, 0);
           case Key::right: return arrow(w, 1, 0);
           case Key::enter: case Key::space: return press(w);
+          case Key::tab: return walk(w, w.input().key_down(Key::shift) ? -1 : 1);
           default: return false;
         }
       case T::pad_down:
@@ -237,6 +239,26 @@ class focus_ring final : public engine::WorldHook {
     target* t = const_cast<target*>(now);
     if (t->f->focus_arrow(t->index, dx, dy)) return true;
     if (const target* next = nearest(all, *now, dx, dy)) take(*next);
+    return true;
+  }
+
+  // Tab goes through the controls in reading order, Shift+Tab backwards, round and round: the
+  // way other programs on a desktop take it.
+  bool walk(engine::World& w, int dir) {
+    auto all = targets(w);
+    if (all.empty()) return false;
+    const target* now = showing(all);
+    if (!now) return true;
+    std::vector<const target*> order;
+    for (const target& t : all) order.push_back(&t);
+    // Controls whose centres are within a row's height of each other read as one row.
+    const auto row = [](const target* t) { return std::lround(t->box.cy() / 24); };
+    std::stable_sort(order.begin(), order.end(), [&](const target* a, const target* b) {
+      return row(a) != row(b) ? row(a) < row(b) : a->box.cx() < b->box.cx();
+    });
+    const auto at = std::find(order.begin(), order.end(), now) - order.begin();
+    const auto n = static_cast<long>(order.size());
+    take(*order[static_cast<size_t>(((at + dir) % n + n) % n)]);
     return true;
   }
 

@@ -6,7 +6,10 @@
 #include "pages/menu_main.h"
 #include "pages/menu_shop.h"
 #include "pages/menu_extras.h"
+#include "widgets/focus.h"
 #include "widgets/page_ids.h"
+
+#include <set>
 
 namespace front_test {
 namespace {
@@ -158,6 +161,36 @@ TEST_F(MainMenu, the_makers_logo_is_on_screen_and_taps_open_the_page_at_every_sh
     run("tap " + std::to_string(static_cast<int>(host()->topbar_xlogo_x)) + " 20");
     EXPECT_EQ(h->session().take_urls().size(), 1u) << display;
   }
+}
+
+// Tab shows the ring first, then visits every control of the menu once before it comes round;
+// Shift+Tab goes back the same way.
+TEST_F(MainMenu, tab_walks_every_control_once_and_shift_tab_walks_back) {
+  boot(installed_save(2));
+  arrive<game::menu_main>();
+  const auto at = [&] {
+    const auto f = game::focused_control(world());
+    return f ? std::to_string(f->id) + "@" + std::to_string(f->x) + "," + std::to_string(f->y) : std::string("none");
+  };
+  run("key tab");
+  const std::string first = at();
+  ASSERT_NE(first, "none");
+  const size_t n = game::focus_targets(world()).size();
+  ASSERT_GT(n, 4u);
+  std::vector<std::string> forward{first};
+  for (size_t i = 1; i < n; ++i) {
+    run("key tab");
+    forward.push_back(at());
+  }
+  EXPECT_EQ(std::set<std::string>(forward.begin(), forward.end()).size(), n);
+  run("key tab");
+  EXPECT_EQ(at(), first);
+  run("key shift down");
+  for (size_t i = n - 1; i > 0; --i) {
+    run("key tab");
+    EXPECT_EQ(at(), forward[i]);
+  }
+  run("key shift up");
 }
 
 }  // namespace
