@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -42,6 +43,22 @@ class Fields {
     }
   }
 
+  // A field kept in another form: `get()` gives what is read, `set(value)` takes the JSON a
+  // `set` gives (and may set_error); one name for both ways, like a plain field.
+  template <class Get, class Set>
+  void property(const char* name, Get&& get, Set&& set) {
+    if (out_) {
+      (*out_)[name] = get();
+    } else if (name_ == name) {
+      found_ = true;
+      try {
+        set(*value_);
+      } catch (const nlohmann::json::exception& e) {
+        error_ = std::string("bad value for ") + name + ": " + e.what();
+      }
+    }
+  }
+
  private:
   nlohmann::ordered_json* out_ = nullptr;
   std::string name_;
@@ -51,4 +68,24 @@ class Fields {
   std::string error_;
 };
 
+// A plain record inside a kind's fields (a row of a list the harness shows) names its members
+// once, in `template <class V> void each_field(V&& v)` calling v(name, member) for each; it then
+// reads into a JSON object and back, in that order.
+template <class Row>
+concept FieldRow = requires(Row& r) { r.each_field([](const char*, auto&) {}); };
+
 }  // namespace engine
+
+template <engine::FieldRow Row>
+struct nlohmann::adl_serializer<Row, void> {
+  template <class Json>
+  static void to_json(Json& j, const Row& r) {
+    j = Json::object();
+    // each_field only reads here.
+    const_cast<Row&>(r).each_field([&](const char* name, const auto& v) { j[name] = v; });
+  }
+  template <class Json>
+  static void from_json(const Json& j, Row& r) {
+    r.each_field([&](const char* name, auto& v) { v = j.at(name).template get<std::remove_cvref_t<decltype(v)>>(); });
+  }
+};

@@ -32,16 +32,15 @@ class Handle {
 // Handles show as the instance id (-1 when empty or gone) and are set from an id.
 template <class T>
 void visit(Fields& f, const char* name, Handle<T>& h) {
-  if (f.reading()) {
-    f.out()[name] = h.get() ? h.id() : -1;
-  } else if (f.target() == name) {
-    f.mark_found();
-    if (!f.value().is_number_integer()) {
-      f.set_error(std::string("bad value for ") + name + ": expected an instance id");
-      return;
-    }
-    h = Handle<T>(f.world(), f.value().get<int>());
-  }
+  f.property(
+      name, [&] { return h.get() ? h.id() : -1; },
+      [&](const nlohmann::json& v) {
+        if (!v.is_number_integer()) {
+          f.set_error(std::string("bad value for ") + name + ": expected an instance id");
+          return;
+        }
+        h = Handle<T>(f.world(), v.get<int>());
+      });
 }
 
 }  // namespace engine

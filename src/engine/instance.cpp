@@ -202,40 +202,21 @@ void Instance::base_fields(Fields& f) {
   f("image_xscale", image_xscale);
   f("image_yscale", image_yscale);
   f("image_alpha", image_alpha);
-  if (f.reading()) {
-    f.out()["speed"] = speed();
-    f.out()["direction"] = direction();
-    f.out()["hspeed"] = vx_;
-    f.out()["vspeed"] = vy_;
-    f.out()["sprite"] = sprite ? sprite->name : std::string();
-    return;
-  }
-  const std::string& name = f.target();
-  try {
-    if (name == "speed") {
-      f.mark_found();
-      set_speed(f.value().get<double>());
-    } else if (name == "direction") {
-      f.mark_found();
-      set_direction(f.value().get<double>());
-    } else if (name == "hspeed") {
-      f.mark_found();
-      vx_ = f.value().get<double>();
-    } else if (name == "vspeed") {
-      f.mark_found();
-      vy_ = f.value().get<double>();
-    } else if (name == "sprite") {
-      f.mark_found();
-      const std::string s = f.value().is_number() ? std::to_string(f.value().get<int>()) : f.value().get<std::string>();
-      const Sprite* sp = world_->assets().sprite(s);
-      if (!sp && !s.empty())
-        f.set_error("unknown sprite " + s);
-      else
-        sprite = sp;
-    }
-  } catch (const nlohmann::json::exception& e) {
-    f.set_error("bad value for " + name + ": " + e.what());
-  }
+  using nlohmann::json;
+  f.property("speed", [&] { return speed(); }, [&](const json& v) { set_speed(v.get<double>()); });
+  f.property("direction", [&] { return direction(); }, [&](const json& v) { set_direction(v.get<double>()); });
+  f.property("hspeed", [&] { return vx_; }, [&](const json& v) { vx_ = v.get<double>(); });
+  f.property("vspeed", [&] { return vy_; }, [&](const json& v) { vy_ = v.get<double>(); });
+  f.property(
+      "sprite", [&] { return sprite ? sprite->name : std::string(); },
+      [&](const json& v) {
+        const std::string s = v.is_number() ? std::to_string(v.get<int>()) : v.get<std::string>();
+        const Sprite* sp = world_->assets().sprite(s);
+        if (!sp && !s.empty())
+          f.set_error("unknown sprite " + s);
+        else
+          sprite = sp;
+      });
 }
 
 }  // namespace engine

@@ -26,19 +26,15 @@ struct freeway_card {
   int unlocked = 0;
   int price = 0;
   std::string rank;
+  // As the harness shows a card row.
+  template <class V>
+  void each_field(V&& v) {
+    v("background", background);
+    v("unlocked", unlocked);
+    v("price", price);
+    v("rank", rank);
+  }
 };
-// As the harness shows a card row.
-template <class Json>
-void to_json(Json& j, const freeway_card& c) {
-  j = Json{{"background", c.background}, {"unlocked", c.unlocked}, {"price", c.price}, {"rank", c.rank}};
-}
-template <class Json>
-void from_json(const Json& j, freeway_card& c) {
-  c.background = j.at("background").template get<int>();
-  c.unlocked = j.at("unlocked").template get<int>();
-  c.price = j.at("price").template get<int>();
-  c.rank = j.at("rank").template get<std::string>();
-}
 
 class menu_shop_freeway : public shop_page, public touch_focus {
   VELQUORA_KIND(menu_shop_freeway)

@@ -20,17 +20,13 @@ struct switch_row {
   int background = 0;
   int unlocked = 0;
   std::string name;
+  template <class V>
+  void each_field(V&& v) {
+    v("background", background);
+    v("unlocked", unlocked);
+    v("name", name);
+  }
 };
-template <class Json>
-void to_json(Json& j, const switch_row& r) {
-  j = Json{{"background", r.background}, {"unlocked", r.unlocked}, {"name", r.name}};
-}
-template <class Json>
-void from_json(const Json& j, switch_row& r) {
-  r.background = j.at("background").template get<int>();
-  r.unlocked = j.at("unlocked").template get<int>();
-  r.name = j.at("name").template get<std::string>();
-}
 
 class ui_switch_map : public ui_widget {
   VELQUORA_KIND(ui_switch_map)

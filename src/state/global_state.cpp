@@ -33,20 +33,16 @@ void global_state::fields(engine::Fields& f) {
   f("background", background);
   f("current_bg", current_bg);
   // "None bought" shows as the number 0, the form the save file and the harness use.
-  if (f.reading()) {
-    if (bbgs.empty())
-      f.out()["bbgs"] = 0;
-    else
-      f.out()["bbgs"] = bbgs;
-  } else if (f.target() == "bbgs") {
-    f.mark_found();
-    if (f.value().is_number() && f.value().get<double>() == 0)
-      bbgs.clear();
-    else if (f.value().is_array())
-      f("bbgs", bbgs);
-    else
-      f.set_error("bad value for bbgs: expected 0 or a list of freeway numbers");
-  }
+  f.property(
+      "bbgs", [&] { return bbgs.empty() ? nlohmann::ordered_json(0) : nlohmann::ordered_json(bbgs); },
+      [&](const nlohmann::json& v) {
+        if (v.is_number() && v.get<double>() == 0)
+          bbgs.clear();
+        else if (v.is_array())
+          bbgs = v.get<decltype(bbgs)>();
+        else
+          f.set_error("bad value for bbgs: expected 0 or a list of freeway numbers");
+      });
   f("bg1_x", bg1_x);
   f("current_page", current_page);
   f("previous_pages", previous_pages);
