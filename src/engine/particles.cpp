@@ -171,44 +171,54 @@ void Particles::emitter_stream(int system, int emitter, int type, int count) {
   e->second.stream_count = count;
 }
 
+namespace {
+
+ParticleType type_of(const ParticleRow& row, const Sprite* sprite, double speed_scale) {
+  ParticleType t;
+  t.sprite = sprite;
+  t.size_min = row.size.min;
+  t.size_max = row.size.max;
+  t.size_incr = row.size_incr;
+  t.size_wiggle = row.size_wiggle;
+  t.orient_min = row.orient.min;
+  t.orient_max = row.orient.max;
+  t.orient_incr = row.orient_incr;
+  t.orient_relative = row.orient_relative;
+  std::copy_n(row.colors.values, row.colors.count, t.colors);
+  t.color_count = row.colors.count;
+  std::copy_n(row.alphas.values, row.alphas.count, t.alphas);
+  t.alpha_count = row.alphas.count;
+  t.additive = row.blend == Blend::additive;
+  t.life_min = row.life.min;
+  t.life_max = row.life.max;
+  t.speed_min = row.speed.min * speed_scale;
+  t.speed_max = row.speed.max * speed_scale;
+  t.speed_incr = row.speed_incr;
+  t.dir_min = row.direction.min;
+  t.dir_max = row.direction.max;
+  t.gravity = row.gravity;
+  t.gravity_dir = row.gravity_dir;
+  t.disc_radius = row.disc_radius;
+  return t;
+}
+
+// The built-in effects draw discs.
+//                                       sprite size         incr    orient  incr colours    alphas         blend           life      speed     incr   direction  rel    wiggle gravity
+constexpr ParticleRow effect_smoke_row = {-1, {0.6, 1.0},   0.02,   {0, 0}, 0,   {c_white}, {0.6, 0.3, 0}, Blend::normal,   {30, 50}, {0.3, 1.2}, 0,    {0, 360},  false, 0,     0,    270, 10};
+constexpr ParticleRow effect_spark_row = {-1, {0.25, 0.45}, -0.005, {0, 0}, 0,   {c_white}, {1, 0},        Blend::additive, {25, 45}, {2, 5},   -0.08, {0, 360},  false, 0,     0.05};
+
+}  // namespace
+
+ParticleType particle_type(const ParticleRow& row, const Assets& assets, double speed_scale) {
+  return type_of(row, row.sprite >= 0 ? assets.sprite(row.sprite) : nullptr, speed_scale);
+}
+
 void Particles::ensure_effect_types() {
   if (effects_below_ >= 0) return;
   effects_below_ = system_create(1000000);
   effects_above_ = system_create(-1000000);
-  ParticleType smoke;
-  smoke.size_min = 0.6;
-  smoke.size_max = 1.0;
-  smoke.size_incr = 0.02;
-  smoke.alphas[0] = 0.6;
-  smoke.alphas[1] = 0.3;
-  smoke.alphas[2] = 0;
-  smoke.alpha_count = 3;
-  smoke.life_min = 30;
-  smoke.life_max = 50;
-  smoke.speed_min = 0.3;
-  smoke.speed_max = 1.2;
-  smoke.dir_min = 0;
-  smoke.dir_max = 360;
-  smoke.disc_radius = 10;
-  smoke_type_ = type_create(smoke);
-  ParticleType spark;
-  spark.size_min = 0.25;
-  spark.size_max = 0.45;
-  spark.size_incr = -0.005;
-  spark.alphas[0] = 1;
-  spark.alphas[1] = 0;
-  spark.alpha_count = 2;
-  spark.additive = true;
-  spark.life_min = 25;
-  spark.life_max = 45;
-  spark.speed_min = 2;
-  spark.speed_max = 5;
-  spark.speed_incr = -0.08;
-  spark.dir_min = 0;
-  spark.dir_max = 360;
-  spark.gravity = 0.05;
-  spark.disc_radius = 8;
-  spark_type_ = type_create(spark);
+  smoke_type_ = type_create(type_of(effect_smoke_row, nullptr, 1));
+  spark_type_ = type_create(type_of(effect_spark_row, nullptr, 1));
 }
 
 void Particles::effect(Effect e, double x, double y, bool large, int color, bool above) {

@@ -6,6 +6,7 @@
 #include "engine/canvas.h"
 #include "engine/random.h"
 
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -31,6 +32,46 @@ struct ParticleType {
   double gravity = 0, gravity_dir = 270;
   double disc_radius = 8;  // radius of the disc at size 1 when there is no sprite
 };
+
+// A particle type written as one row of a table: the sprite by its number, a range as
+// {min, max}, a ramp as one to three values. particle_type() makes the type from it.
+struct ParticleRow {
+  template <class T>
+  struct Range {
+    T min = 0, max = 0;
+  };
+  template <class T>
+  struct Ramp {
+    T values[3] = {};
+    int count = 0;
+    constexpr Ramp(std::initializer_list<T> list) : count(static_cast<int>(list.size())) {
+      if (list.size() < 1 || list.size() > 3) throw "a ramp holds one to three values";
+      int i = 0;
+      for (T v : list) values[i++] = v;
+    }
+  };
+  int sprite = -1;  // -1: a soft disc
+  Range<double> size{1, 1};
+  double size_incr = 0;
+  Range<double> orient{0, 0};
+  double orient_incr = 0;
+  Ramp<int> colors{c_white};
+  Ramp<double> alphas{1};
+  Blend blend = Blend::normal;
+  Range<int> life{60, 60};  // frames
+  Range<double> speed{0, 0};  // times the speed scale given to particle_type()
+  double speed_incr = 0;
+  Range<double> direction{0, 0};
+  // Rarely used, so last: a row may leave them out.
+  bool orient_relative = false;
+  double size_wiggle = 0;
+  double gravity = 0, gravity_dir = 270;
+  double disc_radius = 8;
+};
+
+// The type of a row; its sprite comes from `assets` (nullptr when the row draws a disc or the
+// sprite is missing). Speeds are the row's times `speed_scale`.
+ParticleType particle_type(const ParticleRow& row, const Assets& assets, double speed_scale = 1);
 
 enum class EmitterShape { rectangle, ellipse };
 enum class Distribution { linear, gaussian };

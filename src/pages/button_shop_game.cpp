@@ -5,6 +5,7 @@
 #include "pages/menu_shop_game.h"
 #include "pages/menu_shop_tokens.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/navigation.h"
 #include "widgets/page_ids.h"
@@ -46,7 +47,7 @@ void button_shop_game::press() {
   if (disabled) return;
   auto& w = world();
   auto& s = state(w);
-  play_ui_sound(w, sound_press);
+  play_ui_sound(w, sound::press);
   set_disabled<button_shop_game>(w, true);
   if (type == free_panel) {
     if (auto* page = w.first<menu_shop_tokens>()) page->open_free_panel();

@@ -6,6 +6,7 @@
 #include "persistence/save_data.h"
 #include "shops/wallet.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "state/web_addresses.h"
 #include "text/strings.h"
 #include "widgets/navigation.h"
@@ -49,7 +50,7 @@ std::string social_address(engine::World& w, int type) {
   switch (type) {
     case button_social::share_facebook: return std::string(facebook_share) + "?u=" + page + "&t=Velquora";
     case button_social::share_google_plus: return std::string(google_plus_share) + "?url=" + page;
-    case button_social::share_twitter: return std::string(twitter_share) + "?status=" + strings(w, 82) + "%3A+" + page;
+    case button_social::share_twitter: return std::string(twitter_share) + "?status=" + strings(w, text::share_message) + "%3A+" + page;
     case button_social::follow_facebook: return facebook_page;
     case button_social::follow_google_plus: return google_plus_page;
     case button_social::follow_twitter: return twitter_account;
@@ -77,7 +78,7 @@ void button_social::on_touch_pressed(const engine::Touch& t) {
 void button_social::press() {
   if (disabled || type < 0 || type > 7) return;
   auto& w = world();
-  play_ui_sound(w, sound_press);
+  play_ui_sound(w, sound::press);
   const int d = w.services().today().day_of_year;
   const social_rule& rule = social_rules[type];
   save_data save(w);

@@ -1,6 +1,7 @@
 #include "pages/card_row.h"
 
 #include "engine/world.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/ui_draw.h"
 
@@ -122,11 +123,11 @@ void card_row_page::draw_label_texts(engine::Canvas& c, bool with_price) {
   auto& w = world();
   const double o = offset;
   const auto style = ui_text(28);
-  c.text(strings(w, 25), 128, o + 280, style);
-  c.text(strings(w, 26), 128, o + 330, style);
-  c.text(strings(w, 27), 128, o + 380, style);
-  c.text(strings(w, 28), 128, o + 430, style);
-  if (with_price) c.text(strings(w, 74), 128, o + 480, style);
+  c.text(strings(w, text::stat_name), 128, o + 280, style);
+  c.text(strings(w, text::stat_health), 128, o + 330, style);
+  c.text(strings(w, text::stat_agility), 128, o + 380, style);
+  c.text(strings(w, text::stat_slots), 128, o + 430, style);
+  if (with_price) c.text(strings(w, text::price), 128, o + 480, style);
 }
 
 void card_row_page::fields(engine::Fields& f) {

@@ -10,6 +10,7 @@
 #include "state/audio.h"
 #include "state/game.h"
 #include "freeways/video_quality.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/back_stack.h"
 #include "pages/main_menu_header.h"
@@ -27,7 +28,6 @@
 namespace game {
 
 namespace {
-constexpr int menu_music = 49;
 constexpr double edge_on = 202;
 // Behind the hub buttons and the pages, in front of the parade.
 constexpr double host_depth = 1;
@@ -77,7 +77,7 @@ void game_start::set_up() {
   s.bg1_x = 0;
   s.background = s.current_bg;
   change_vquality(w, s.vquality);
-  if (s.music > 0 && !(s.musicid >= 0 && w.audio().is_playing(s.musicid))) play_audio(w, true, menu_music, 100, true);
+  if (s.music > 0 && !(s.musicid >= 0 && w.audio().is_playing(s.musicid))) play_audio(w, true, sound::menu_music, 100, true);
 
   offset = 0;
   pos_old = 0;
@@ -145,7 +145,7 @@ void game_start::refresh_player() {
 }
 
 void game_start::refresh_news() {
-  news_string = strings(world(), 0);
+  news_string = strings(world(), text::news_ticker);
   news_xmax = world().canvas().text_width(news_string, main_menu_ticker_style());
 }
 
@@ -167,7 +167,7 @@ void game_start::on_timer(int n) {
       w.goto_scene("run_scene");
       break;
     case rating_question:
-      open_question(w, strings(w, 79), msg_button::rate_game);
+      open_question(w, strings(w, text::rate_question), msg_button::rate_game);
       break;
     default:
       break;
@@ -245,10 +245,10 @@ void game_start::on_touch_released(const engine::Touch& t) {
   if (disabled || leaving_for_intro_) return;
   auto& w = world();
   if (t.x < 96 && t.y < 96) {
-    play_ui_sound(w, sound_press);
+    play_ui_sound(w, sound::press);
     show_details = !show_details;
   } else if (t.x > maker_link_left() && t.y < 48) {
-    play_ui_sound(w, sound_press);
+    play_ui_sound(w, sound::press);
     w.services().open_url(std::string(maker_site) + (state(w).language == "it" ? "it/" : "en/"));
   }
 }

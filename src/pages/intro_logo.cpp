@@ -6,14 +6,10 @@
 #include "state/game.h"
 #include "pages/intro_mascot_art.h"
 #include "pages/intro_pages.h"
+#include "state/ids.h"
 #include "widgets/ui_draw.h"
 
 namespace game {
-
-namespace {
-constexpr int jingle = 47;
-constexpr int menu_music = 49;
-}  // namespace
 
 void logo::on_view_resize() { x = world().view_width() / 2.0; }
 
@@ -33,9 +29,9 @@ void logo::on_create() {
 
 bool logo::try_start() {
   auto& w = world();
-  const int group = w.assets().sound_group(jingle);
+  const int group = w.assets().sound_group(sound::logo_jingle);
   if (state(w).soundfx > 0 && !w.audio().group_loaded(group < 0 ? 1 : group)) return false;
-  play_audio(w, false, jingle, 100, false);
+  play_audio(w, false, sound::logo_jingle, 100, false);
   loaded = 1;
   return true;
 }
@@ -44,7 +40,7 @@ void logo::on_timer(int n) {
   auto& w = world();
   switch (n) {
     case music:
-      play_audio(w, true, menu_music, 100, true);
+      play_audio(w, true, sound::menu_music, 100, true);
       break;
     case wait_sounds:
       if (!try_start()) set_timer(wait_sounds, 1);

@@ -5,6 +5,7 @@
 #include "persistence/save_data.h"
 #include "shops/wallet.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "pages/intro_first_car.h"
 #include "pages/intro_mascot_art.h"
@@ -13,8 +14,7 @@
 namespace game {
 
 namespace {
-constexpr int first_text = 400;
-constexpr int page_count = 6;
+constexpr int page_count = text::last(text::intro_pages) - text::intro_pages + 1;
 constexpr int choice_page = 4, gift_page = 5;
 constexpr int gift = 150;
 constexpr int talk_moves = 55;
@@ -32,7 +32,7 @@ void intro::on_create() {
   y = w.view_height() / 2.0 - 128;
   image_alpha = 0;
   text_string.clear();
-  for (int k = 0; k < page_count; ++k) text_string.push_back(strings(w, first_text + k));
+  for (int k = 0; k < page_count; ++k) text_string.push_back(strings(w, text::intro_pages + k));
   font = w.view_width() < 1280 ? 2 : 3;
   set_timer(fade_in, 1);
 }

@@ -3,6 +3,7 @@
 #include "engine/world.h"
 #include "progression/progression_art.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "pages/game_start.h"
 #include "widgets/ui_draw.h"
@@ -51,7 +52,7 @@ void draw_main_menu_sign(game_start& host, engine::Canvas& c) {
                                     {host.logo_x + half, host.logo_y + below + o},
                                     {host.logo_x - half, host.logo_y + below - o}};
     c.quad(board, rgb(34, 132, 70), 1);
-    static const int face_texts[] = {0, 13, 14};
+    static const int face_texts[] = {text::news_ticker, text::shops, text::more};
     const int f = host.face();
     const std::string label = f == 0 ? std::string("VELQUORA") : strings(w, face_texts[f < 3 ? f : 0]);
     auto t = ui_text(56);

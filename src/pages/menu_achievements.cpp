@@ -5,6 +5,7 @@
 #include "progression/achievements.h"
 #include "progression/progression_art.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/ui_draw.h"
 
@@ -25,7 +26,7 @@ void menu_achievements::on_create() {
 
 int menu_achievements::row_count() const { return achievement_count; }
 
-std::string menu_achievements::title() const { return strings(world(), 500); }
+std::string menu_achievements::title() const { return strings(world(), text::achievements); }
 
 void menu_achievements::on_draw(engine::Canvas& c) {
   draw_page_frame(c);
@@ -38,13 +39,13 @@ void menu_achievements::on_draw(engine::Canvas& c) {
     const int colour = list_achievement[static_cast<size_t>(n)] ? engine::c_white : locked_grey;
     const double cy = top + row_height / 2;
     draw_medal(w, c, n, 110, cy, 1, colour, 1);
-    c.text(strings(w, achievement_name_text + n), 180, cy - 34,
+    c.text(strings(w, text::achievement_names + n), 180, cy - 34,
            ui_text(title_sizes[width_class()], engine::HAlign::left, colour));
     engine::TextStyle d = ui_text(description_size, engine::HAlign::left, colour, "text");
     d.valign = engine::VAlign::top;
     d.wrap_width = W - 300;
     d.line_height = 34;
-    c.text(strings(w, achievement_description_text + n), 180, cy - 6, d);
+    c.text(strings(w, text::achievement_descriptions + n), 180, cy - 6, d);
   }
   draw_scroll_bar(c);
 }

@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "progression/challenges.h"
 #include "progression/progression_art.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/ui_draw.h"
 
@@ -30,7 +31,7 @@ void menu_challenges::on_create() {
 
 int menu_challenges::row_count() const { return challenge_count; }
 
-std::string menu_challenges::title() const { return strings(world(), 24); }
+std::string menu_challenges::title() const { return strings(world(), text::challenges); }
 
 void menu_challenges::on_draw(engine::Canvas& c) {
   draw_page_frame(c);
@@ -43,9 +44,9 @@ void menu_challenges::on_draw(engine::Canvas& c) {
     if (top < 112 - 8 || top + row_height > H - 48) continue;
     const double cy = top + row_height / 2;
     draw_challenge_icon(w, c, challenges[static_cast<size_t>(r)].icon, 110, cy, 0.9, engine::c_white, 1);
-    c.text(strings(w, challenge_name_text + r), 180, cy - 20, ui_text(title_sizes[k], engine::HAlign::left));
+    c.text(strings(w, text::challenge_names + r), 180, cy - 20, ui_text(title_sizes[k], engine::HAlign::left));
     engine::TextStyle d = ui_text(description_sizes[k], engine::HAlign::left, rgb(210, 214, 224), "text");
-    c.text(strings(w, challenge_description_text + r), 180, cy + 22, d);
+    c.text(strings(w, text::challenge_descriptions + r), 180, cy + 22, d);
   }
   for (int end : group_ends) {
     const double sy = row_top(end) + row_height * 1.5 + base;

@@ -2,6 +2,7 @@
 
 #include "engine/kinds.h"
 #include "engine/world.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/ui_draw.h"
 
@@ -24,7 +25,7 @@ engine::TextStyle credits_style() {
 
 void menu_credits::on_create() {
   menu_father::on_create();
-  credits_text = strings(world(), 70);
+  credits_text = strings(world(), text::credits_body);
   credits_text_height = world().canvas().text_height(credits_text, credits_style()) - 48;
   movement = world().view_height() / 2.0;
   stop = 1;
@@ -61,7 +62,7 @@ void menu_credits::on_draw(engine::Canvas& c) {
   c.rectangle(32, o + title_bar - 4, W - 32, o + title_bar, c_outline, 1, false);
 }
 
-std::string menu_credits::title() const { return strings(world(), 23); }
+std::string menu_credits::title() const { return strings(world(), text::credits); }
 
 void menu_credits::fields(engine::Fields& f) {
   menu_father::fields(f);

@@ -2,16 +2,17 @@
 
 #include "engine/kinds.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "widgets/button.h"
 
 namespace game {
 
 void menu_extras::build() {
-  add_button(39, button::go_back_action, true);
-  add_button(24, button::challenges);
-  if (state(*this).cars_owned.size() > 1) add_button(11, button::help);
-  add_button(22, button::news);
-  add_button(23, button::credits);
+  add_button(text::go_back, button::go_back_action, true);
+  add_button(text::challenges, button::challenges);
+  if (state(*this).cars_owned.size() > 1) add_button(text::help, button::help);
+  add_button(text::news, button::news);
+  add_button(text::credits, button::credits);
 }
 
 VELQUORA_REGISTER_KIND(menu_extras)

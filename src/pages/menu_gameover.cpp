@@ -13,6 +13,7 @@
 #include "run/pwup.h"
 #include "shops/wallet.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "state/run_frame.h"
 #include "text/format_real.h"
 #include "text/strings.h"
@@ -46,11 +47,11 @@ void menu_gameover::on_create() {
   auto& s = state(w);
   depth = -5000;
 
-  text_score = strings(w, 41);
-  text_avoided = strings(w, 42);
-  text_destroyed = strings(w, 43);
-  text_time = strings(w, 44);
-  text_speed = strings(w, 45);
+  text_score = strings(w, text::score);
+  text_avoided = strings(w, text::avoided);
+  text_destroyed = strings(w, text::destroyed);
+  text_time = strings(w, text::time);
+  text_speed = strings(w, text::max_speed);
   level = s.player_level;
   xp = s.player_xp;
 
@@ -72,7 +73,7 @@ void menu_gameover::on_create() {
 
   score = s.score;
   rank = rank_of_score(score);
-  rank_name = strings(w, rank_name_text + rank);
+  rank_name = strings(w, text::rank_names + rank);
   tokens_won = ranks[static_cast<size_t>(rank)].tokens;
 
   auto& news = w.create<unlock_goods>(column_right(), w.view_height() / 2.0 + 150);
@@ -140,8 +141,8 @@ void menu_gameover::place_controls() {
     b.depth = depth - 1;
     big_buttons.emplace_back(&b);
   };
-  big(H - 154, 40, button::play_again, 1);
-  big(H - 50, 13, button::shops_in_run, 0);
+  big(H - 154, text::play_again, button::play_again, 1);
+  big(H - 50, text::shops, button::shops_in_run, 0);
   const int types[4] = {button_mini::home, button_mini::achievements, button_mini::challenges, button_mini::details};
   for (int k = 0; k < 4; ++k) {
     auto& m = w.create<button_mini>(xr - 192 + 128 * k, H + 50);

@@ -5,6 +5,7 @@
 #include "persistence/save_data.h"
 #include "state/car_catalogue.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/navigation.h"
 #include "widgets/ui_draw.h"
@@ -38,7 +39,7 @@ void menu_garage::card_tapped(int u) {
   auto& w = world();
   auto& s = state(w);
   const auto k = static_cast<size_t>(u);
-  play_ui_sound(w, sound_press);
+  play_ui_sound(w, sound::press);
   s.selected_car = s.cars_owned[k];
   s.selected_color = k < s.cars_color.size() ? s.cars_color[k] : white;
   selected_car = s.selected_car;
@@ -58,7 +59,7 @@ void menu_garage::on_draw(engine::Canvas& c) {
     draw_plate_face(w, c, at_wheel ? 2 : 0, xc, o + H - 155);
     auto label = ui_text(at_wheel ? 26 : 32, engine::HAlign::center, at_wheel ? c_outline : engine::c_white);
     label.line_height = 28;
-    c.text(strings(w, at_wheel ? 72 : 71), xc, o + H - 155, label);
+    c.text(strings(w, at_wheel ? text::at_the_wheel : text::get_into), xc, o + H - 155, label);
   }
   draw_label_column(w, c, o);
   draw_frame_over(w, c, o, size_h, title());
@@ -67,7 +68,7 @@ void menu_garage::on_draw(engine::Canvas& c) {
   draw_label_texts(c, false);
 }
 
-std::string menu_garage::title() const { return strings(world(), 12); }
+std::string menu_garage::title() const { return strings(world(), text::garage); }
 
 void menu_garage::fields(engine::Fields& f) {
   card_row_page::fields(f);

@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "state/car_catalogue.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "state/run_frame.h"
 #include "text/strings.h"
 #include "widgets/back_stack.h"
@@ -24,7 +25,10 @@ namespace game {
 
 namespace {
 
-constexpr int page_texts[] = {420, 410, 411, 412, 413, 414, 415, 416, 417, 418, 421};
+constexpr int page_texts[] = {text::guide_welcome,  text::guide_pages,     text::guide_pages + 1, text::guide_pages + 2,
+                              text::guide_pages + 3, text::guide_pages + 4, text::guide_pages + 5, text::guide_pages + 6,
+                              text::guide_pages + 7, text::guide_pages + 8, text::guide_farewell};
+static_assert(text::guide_pages + 8 == text::last(text::guide_pages));
 constexpr int last_page = 10;
 constexpr int talk_moves = 40;
 constexpr int c_light_blue = rgb(140, 198, 255);

@@ -1,6 +1,7 @@
 #include "pages/menu_hub.h"
 
 #include "engine/world.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/button.h"
 #include "widgets/button_mini.h"
@@ -90,7 +91,7 @@ void menu_hub::on_timer(int n) {
       for (auto& o : objects_array)
         if (auto* i = o.get()) i->set_vspeed(0);
       arrived_ = true;
-      play_ui_sound(world(), sound_arrived);
+      play_ui_sound(world(), sound::page_arrived);
       on_arrival();
     } else if (lead) {
       set_timer(rise, 1);

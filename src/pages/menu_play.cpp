@@ -3,13 +3,14 @@
 #include "engine/kinds.h"
 #include "engine/world.h"
 #include "pages/switcher.h"
+#include "state/ids.h"
 #include "widgets/button.h"
 
 namespace game {
 
 void menu_play::build() {
-  add_button(10, button::start_run);
-  add_button(39, button::go_back_action, true);
+  add_button(text::play, button::start_run);
+  add_button(text::go_back, button::go_back_action, true);
   // The freeway switcher, placed again after its creation laid it out.
   auto& w = world();
   auto& sw = w.create<ui_switch_map>(pos_left_sign, w.view_height() + 296);

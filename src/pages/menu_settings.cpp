@@ -3,6 +3,7 @@
 #include "engine/kinds.h"
 #include "engine/world.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/button_med_back.h"
 #include "widgets/button_med_controls.h"
@@ -18,7 +19,8 @@ namespace {
 // The language names read the same in every language.
 const std::vector<std::string> language_names = {"ENGLISH", "ITALIANO", "ESPAÑOL"};
 constexpr int rest_y[] = {180, 295, 410, 525, 640};
-constexpr int title_texts[] = {89, 94, 95, 96, 9};
+constexpr int title_texts[] = {text::video_quality, text::music_volume, text::sound_volume, text::speedometer,
+                               text::language};
 constexpr int max_indices[] = {3, 10, 10, 1, 2};
 
 std::vector<std::string> percentages() {
@@ -29,7 +31,7 @@ std::vector<std::string> percentages() {
 
 std::vector<std::string> quality_names(engine::World& w) {
   std::vector<std::string> out;
-  for (int id = 90; id <= 93; ++id) out.push_back(strings(w, id));
+  for (int id = text::quality_names; id <= text::last(text::quality_names); ++id) out.push_back(strings(w, id));
   return out;
 }
 
@@ -70,8 +72,8 @@ void menu_settings::refresh() {
     if (sels[type]) sels[type]->title = strings(w, title_texts[type]);
   if (auto* v = video_options.get()) v->value = quality_names(w);
   // The page's BACK button would otherwise keep the language it was created in.
-  if (auto* b = back_button.get()) b->string_back = strings(w, 20);
-  if (auto* b = controls_button.get()) b->label = strings(w, 820);
+  if (auto* b = back_button.get()) b->string_back = strings(w, text::back);
+  if (auto* b = controls_button.get()) b->label = strings(w, text::controls);
 }
 
 // Once the page has settled the selectors are its own controls: awake and taking taps.
@@ -89,7 +91,7 @@ void menu_settings::on_timer(int n) {
   }
 }
 
-std::string menu_settings::title() const { return strings(world(), 21); }
+std::string menu_settings::title() const { return strings(world(), text::settings); }
 
 void menu_settings::fields(engine::Fields& f) {
   menu_father::fields(f);

@@ -6,6 +6,7 @@
 #include "pages/purchase.h"
 #include "shops/wallet.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/msg_box.h"
 #include "widgets/navigation.h"
@@ -54,8 +55,8 @@ void menu_shop_car::card_tapped(int i) {
   const auto k = static_cast<size_t>(i);
   const std::string& name = cars_name[k];
   if (cars_tobuy[k] == 0) {
-    play_ui_sound(w, sound_back);
-    open_question(w, strings(w, 64) + name + "'#" + strings(w, 66), msg_button::drive_owned_car, [&](msg_box& box) {
+    play_ui_sound(w, sound::back);
+    open_question(w, strings(w, text::car_owned_lead) + name + "'#" + strings(w, text::drive_it_now), msg_button::drive_owned_car, [&](msg_box& box) {
       box.car = name;
       box.g = 0;
       for (size_t n = 0; n < s.cars_owned.size(); ++n)
@@ -65,7 +66,7 @@ void menu_shop_car::card_tapped(int i) {
         }
     });
   } else {
-    offer_purchase(w, strings(w, 75) + name + strings(w, 76), cars_price[k], msg_button::buy_car, [&](msg_box& box) {
+    offer_purchase(w, strings(w, text::unlock_car_lead) + name + strings(w, text::unlock_car_price), cars_price[k], msg_button::buy_car, [&](msg_box& box) {
       box.car = name;
       box.price = cars_price[k];
     });
@@ -89,7 +90,7 @@ void menu_shop_car::on_draw(engine::Canvas& c) {
     }
     const bool tobuy = cars_tobuy[k] != 0;
     draw_plate_face(w, c, tobuy ? 0 : 1, xc, o + H - 155);
-    const std::string label = strings(w, tobuy ? 31 : 30);
+    const std::string label = strings(w, tobuy ? text::unlock : text::owned);
     c.text(label, xc, o + H - 155, fitted(c, label, ui_text(32), 180));
     c.text(std::to_string(cars_price[k]), xc - 32, o + 480, style);
     draw_stat_icon(w, c, 0, xc + 50, o + 480, 0.5);
@@ -100,10 +101,10 @@ void menu_shop_car::on_draw(engine::Canvas& c) {
   if (const auto* emblem = ui_art(w, "button_shop_game")) c.sprite(*emblem, 0, 128, o + 180, 0.6, 0.6);
   draw_label_texts(c, true);
   if (const auto* badge = ui_art(w, "badge_new")) c.sprite(*badge, 0, 64, o + H - 112, 0.6, 0.6);
-  c.text(strings(w, 98), 96, o + H - 112, ui_text(28, engine::HAlign::left));
+  c.text(strings(w, text::new_car), 96, o + H - 112, ui_text(28, engine::HAlign::left));
 }
 
-std::string menu_shop_car::title() const { return strings(world(), 15); }
+std::string menu_shop_car::title() const { return strings(world(), text::car_dealership); }
 
 void menu_shop_car::fields(engine::Fields& f) {
   card_row_page::fields(f);

@@ -6,6 +6,7 @@
 #include "pages/purchase.h"
 #include "shops/wallet.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/msg_box.h"
 #include "widgets/navigation.h"
@@ -103,19 +104,19 @@ void menu_shop_color::on_touch_released(const engine::Touch& t) {
   if (std::abs(t.y - arrow_row) < 48) {
     if (std::abs(t.x - column1) < 64 && page > 1) {
       --page;
-      play_ui_sound(w, sound_press);
+      play_ui_sound(w, sound::press);
       load_color_set();
     } else if (std::abs(t.x - column3) < 64 && page < last_page) {
       ++page;
-      play_ui_sound(w, sound_press);
+      play_ui_sound(w, sound::press);
       load_color_set();
     }
   }
   if (std::abs(t.y - buy_row) < 48 && std::abs(t.x - preview_x) < 113) {
     if (car_color == s.selected_color) {
-      open_owned_notice(w, 63);
+      open_owned_notice(w, text::color_owned);
     } else {
-      offer_purchase(w, strings(w, 77), selected_color_price, msg_button::buy_color, [&](msg_box& b) {
+      offer_purchase(w, strings(w, text::apply_color_question), selected_color_price, msg_button::buy_color, [&](msg_box& b) {
         b.car_color = car_color;
         b.selected_color_price = selected_color_price;
       });
@@ -138,18 +139,18 @@ void menu_shop_color::on_draw(engine::Canvas& c) {
     else c.rectangle(sx - 46, sy - 46, sx + 46, sy + 46, c_outline, 1, true);
   }
   // Above the frame, whose top edge is 100 px above the preview point.
-  c.text(strings(w, 32), preview_x, o + preview_y - 122, ui_text(28));
+  c.text(strings(w, text::preview), preview_x, o + preview_y - 122, ui_text(28));
   draw_car_picture(w, c, car_sprite, preview_x, o + preview_y, car_color);
   if (const auto* pf = ui_art(w, "preview_frame")) c.sprite(*pf, 0, preview_x, o + preview_y);
   const double by = o + preview_y + 160;
-  if (car_color != s.selected_color) draw_price_plate(w, c, preview_x, by, strings(w, 29), selected_color_price);
-  else draw_owned_plate(w, c, preview_x, by, strings(w, 30));
+  if (car_color != s.selected_color) draw_price_plate(w, c, preview_x, by, strings(w, text::obtain), selected_color_price);
+  else draw_owned_plate(w, c, preview_x, by, strings(w, text::owned));
   c.text(std::to_string(page) + "/6", column2, o + arrow_row, ui_text(36));
   if (page > 1) draw_arrow_art(w, c, column1, o + arrow_row, 1, 180, engine::c_white, 1);
   if (page < last_page) draw_arrow_art(w, c, column3, o + arrow_row, 1, 0, engine::c_white, 1);
 }
 
-std::string menu_shop_color::title() const { return strings(world(), 16); }
+std::string menu_shop_color::title() const { return strings(world(), text::paint_shop); }
 
 void menu_shop_color::fields(engine::Fields& f) {
   shop_page::fields(f);

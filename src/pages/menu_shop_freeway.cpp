@@ -8,6 +8,7 @@
 #include "pages/purchase.h"
 #include "shops/wallet.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/back_stack.h"
 #include "widgets/msg_box.h"
@@ -35,10 +36,10 @@ constexpr double picture_half = 102, button_half = 113;
 void menu_shop_freeway::on_create() {
   menu_father::on_create();
   auto& w = world();
-  text_preview = strings(w, 84);
-  text_gotit = strings(w, 30);
-  text_unlock = strings(w, 31);
-  text_desc = strings(w, 85);
+  text_preview = strings(w, text::tap_freeway_hint);
+  text_gotit = strings(w, text::owned);
+  text_unlock = strings(w, text::unlock);
+  text_desc = strings(w, text::free_at_rank);
   mrank = state(w).max_rank;
   page = 0;
   relayout();
@@ -78,9 +79,9 @@ void menu_shop_freeway::buy(int position) {
   auto& w = world();
   const auto& card = bgs[static_cast<size_t>(position)];
   if (card.unlocked) {
-    open_owned_notice(w, 86);
+    open_owned_notice(w, text::freeway_owned);
   } else {
-    offer_purchase(w, strings(w, 87), card.price, msg_button::buy_bg, [&](msg_box& b) {
+    offer_purchase(w, strings(w, text::unlock_freeway_question), card.price, msg_button::buy_bg, [&](msg_box& b) {
       b.selected_bg = card.background;
       b.selected_price = card.price;
     });
@@ -107,13 +108,13 @@ void menu_shop_freeway::on_touch_released(const engine::Touch& t) {
   if (t.y > cy - 48 && t.y < cy + 48) {
     if (std::abs(t.x - arrow_l_x) < 64 && page > 0) {
       --page;
-      play_ui_sound(w, sound_press);
+      play_ui_sound(w, sound::press);
       return;
     }
     if (std::abs(t.x - arrow_r_x) < 64 && page < pages) {
       // On the last page the hidden arrow still clicks without moving.
       page = std::min(page + 1, pages - 1);
-      play_ui_sound(w, sound_press);
+      play_ui_sound(w, sound::press);
       return;
     }
   }
@@ -131,7 +132,7 @@ void menu_shop_freeway::on_touch_released(const engine::Touch& t) {
     if (on_pictures && std::abs(t.x - xc) < picture_half) {
       auto& prev = w.create<menu_shop_freeway_prev>(128, 59);
       prev.bg = bgs[static_cast<size_t>(p)].background;
-      prev.string_bg = strings(w, 700 + p);
+      prev.string_bg = strings(w, text::freeway_names + p);
       return;
     }
   }
@@ -174,7 +175,7 @@ void menu_shop_freeway::on_draw(engine::Canvas& c) {
   }
 }
 
-std::string menu_shop_freeway::title() const { return strings(world(), 83); }
+std::string menu_shop_freeway::title() const { return strings(world(), text::freeways); }
 
 void menu_shop_freeway::fields(engine::Fields& f) {
   shop_page::fields(f);

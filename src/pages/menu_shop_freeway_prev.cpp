@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "pages/menu_shop_freeway.h"
 #include "run/mainmenu_cars.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/back_stack.h"
 #include "widgets/navigation.h"
@@ -20,7 +21,7 @@ constexpr double preview_depth = page_depth - 10;
 void menu_shop_freeway_prev::on_create() {
   auto& w = world();
   depth = preview_depth;
-  string_back = strings(w, 20);
+  string_back = strings(w, text::back);
   sprite = w.assets().sprite("button_med");
   image_index = 0;
   held_.clear();

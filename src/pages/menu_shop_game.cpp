@@ -3,6 +3,7 @@
 #include "engine/kinds.h"
 #include "engine/world.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/navigation.h"
 #include "widgets/page_ids.h"
@@ -59,7 +60,7 @@ void menu_shop_game::relayout() {
     }
 }
 
-std::string menu_shop_game::title() const { return strings(world(), 13); }
+std::string menu_shop_game::title() const { return strings(world(), text::shops); }
 
 void menu_shop_game::fields(engine::Fields& f) {
   shop_page::fields(f);

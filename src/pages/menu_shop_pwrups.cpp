@@ -4,6 +4,7 @@
 #include "pages/button_buy_pwrup.h"
 #include "engine/world.h"
 #include "persistence/save_data.h"
+#include "state/ids.h"
 #include "state/powerup_catalogue.h"
 #include "progression/achievements.h"
 #include "pages/purchase.h"
@@ -74,9 +75,9 @@ void menu_shop_pwrups::on_create() {
   menu_father::on_create();
   auto& w = world();
   const double W = w.view_width();
-  title_text = strings(w, 17);
-  buy_text = strings(w, 29);
-  owned_text = strings(w, 30);
+  title_text = strings(w, text::powerup_store);
+  buy_text = strings(w, text::obtain);
+  owned_text = strings(w, text::owned);
   font = W <= 1000 ? 22 : (W <= 1270 ? 24 : 28);
   refresh_counts();
   page = 1;
@@ -90,7 +91,7 @@ void menu_shop_pwrups::show_category(int category) {
   auto& w = world();
   for (auto* b : w.all<button_buy_pwrup>()) b->remove();
   page = category;
-  if (category != protective || arrived()) play_ui_sound(w, sound_press);
+  if (category != protective || arrived()) play_ui_sound(w, sound::press);
   const auto places = item_places(category);
   size_t n = 0;
   for (const auto& item : store_items) {
@@ -165,9 +166,9 @@ void menu_shop_pwrups::on_touch_released(const engine::Touch& t) {
   }
   if (selected_pwrup == 0 || !(t.x > W - 268 && t.x < W - 42 && t.y > H - 196 && t.y < H - 100)) return;
   if (s.selected_pwrup > 0) {
-    open_owned_notice(w, selected_pwrup == s.selected_pwrup ? 48 : 65);
+    open_owned_notice(w, selected_pwrup == s.selected_pwrup ? text::powerup_owned : text::powerup_slot_taken);
   } else {
-    offer_purchase(w, strings(w, 78), selected_price, msg_button::buy_pwrup, [&](msg_box& b) {
+    offer_purchase(w, strings(w, text::obtain_powerup_question), selected_price, msg_button::buy_pwrup, [&](msg_box& b) {
       b.selected_pwrup = selected_pwrup;
       b.selected_price = selected_price;
     });
@@ -206,7 +207,7 @@ void menu_shop_pwrups::on_draw(engine::Canvas& c) {
   } else {
     auto style = ui_text(font, engine::HAlign::center, engine::c_white, "text");
     style.wrap_width = W - 200;
-    c.text(strings(w, 62), W / 2, mid, style);
+    c.text(strings(w, text::tap_powerup_hint), W / 2, mid, style);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "pages/button_social.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/ui_draw.h"
 
@@ -12,9 +13,9 @@ namespace game {
 void menu_shop_tokens::on_create() {
   menu_father::on_create();
   auto& w = world();
-  freetokens_text = strings(w, 49);
-  share_text = strings(w, 51);
-  subscribe_text = strings(w, 52);
+  freetokens_text = strings(w, text::free_tokens);
+  share_text = strings(w, text::share_for_tokens);
+  subscribe_text = strings(w, text::subscribe_for_tokens);
   spacer_w = std::round(w.view_width() / 10.0);
   spacer_h = std::round(w.view_height() / 5.0);
   auto& b = w.create<button_shop_game>(2.5 * spacer_w, offset + 3 * spacer_h);
@@ -72,7 +73,7 @@ void menu_shop_tokens::on_draw(engine::Canvas& c) {
   c.text(subscribe_text, tx, o + 2.9 * spacer_h, style);
 }
 
-std::string menu_shop_tokens::title() const { return strings(world(), 19); }
+std::string menu_shop_tokens::title() const { return strings(world(), text::tokens); }
 
 void menu_shop_tokens::fields(engine::Fields& f) {
   shop_page::fields(f);

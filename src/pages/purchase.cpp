@@ -5,6 +5,7 @@
 #include "pages/shop_page.h"
 #include "shops/wallet.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/navigation.h"
 #include "widgets/ui_draw.h"
@@ -26,11 +27,11 @@ void draw_owned_plate(engine::World& w, engine::Canvas& c, double x, double y, c
 }
 
 void open_owned_notice(engine::World& w, int text) {
-  play_ui_sound(w, sound_back);
+  play_ui_sound(w, sound::back);
   auto& b = w.create<msg_box>(0, 0);
   b.type = 1;
   b.text = strings(w, text);
-  b.btn1_text = strings(w, 56);
+  b.btn1_text = strings(w, text::ok);
   b.btn1_type = msg_button::close;
   b.show_box();
 }
@@ -38,12 +39,12 @@ void open_owned_notice(engine::World& w, int text) {
 void offer_purchase(engine::World& w, const std::string& lead, int price, msg_button::action_id buy,
                     const std::function<void(msg_box&)>& goods) {
   if (state(w).tokens < price) {
-    play_ui_sound(w, sound_back);
+    play_ui_sound(w, sound::back);
     open_not_enough_tokens(w);
     return;
   }
-  play_ui_sound(w, sound_press);
-  open_question(w, lead + std::to_string(price) + " " + strings(w, 19) + "?", buy, [&](msg_box& box) {
+  play_ui_sound(w, sound::press);
+  open_question(w, lead + std::to_string(price) + " " + strings(w, text::tokens) + "?", buy, [&](msg_box& box) {
     if (goods) goods(box);
     box.answer = purchase_answer(buy);
   });

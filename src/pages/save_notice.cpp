@@ -5,6 +5,7 @@
 #include "engine/kinds.h"
 #include "engine/world.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/ui_draw.h"
 
@@ -12,24 +13,21 @@ namespace game {
 
 namespace {
 
-constexpr int unreadable_text = 800;
-constexpr int other_copy_text = 801;
-constexpr int afresh_text = 802;
-constexpr int from_backup_text = 803;
+using text::save_unreadable, text::save_other_copy, text::save_afresh, text::save_from_backup;
 
 // In front of every page and pop-up of the menus.
 constexpr double notice_depth = -100000;
 constexpr double shown_once = 12;  // seconds a damage notice stays
 
-bool held(int id) { return id == unreadable_text || id == other_copy_text; }
+bool held(int id) { return id == save_unreadable || id == save_other_copy; }
 
 }  // namespace
 
 int save_notice_text(const load_result& r) {
-  if (r.held == engine::IniStorage::Hold::unreadable) return unreadable_text;
-  if (r.held == engine::IniStorage::Hold::other_copy) return other_copy_text;
-  if (r.started_from_defaults_after_damage) return afresh_text;
-  if (r.recovered_from_backup) return from_backup_text;
+  if (r.held == engine::IniStorage::Hold::unreadable) return save_unreadable;
+  if (r.held == engine::IniStorage::Hold::other_copy) return save_other_copy;
+  if (r.started_from_defaults_after_damage) return save_afresh;
+  if (r.recovered_from_backup) return save_from_backup;
   return 0;
 }
 

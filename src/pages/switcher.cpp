@@ -6,6 +6,7 @@
 #include "state/freeway_catalogue.h"
 #include "persistence/save_data.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/button.h"
 #include "widgets/navigation.h"
@@ -26,7 +27,7 @@ void ui_switch_map::on_create() {
   hit_height = 192;
   half_screen_y = w.view_height() / 2.0;
   fade_y = 2;
-  text = strings(w, 99);
+  text = strings(w, text::select_freeway);
   bgs.clear();
   for (const auto& f : freeways) bgs.push_back({f.background, 0, strings(w, f.name_text)});
   mrank = s.max_rank;
@@ -63,7 +64,7 @@ void ui_switch_map::on_touch_released(const engine::Touch& t) {
     selected_map_index = candidate;
     start_change();
   }
-  play_ui_sound(world(), sound_press);
+  play_ui_sound(world(), sound::press);
 }
 
 bool ui_switch_map::focus_arrow(int, int dx, int) {

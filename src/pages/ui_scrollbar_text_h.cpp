@@ -6,6 +6,7 @@
 #include "state/game.h"
 #include "freeways/video_quality.h"
 #include "persistence/save_data.h"
+#include "state/ids.h"
 #include "widgets/contracts.h"
 #include "widgets/navigation.h"
 #include "widgets/page_ids.h"
@@ -15,7 +16,6 @@ namespace game {
 
 namespace {
 
-constexpr int menu_music = 49;
 // Which picture of the small-icon sheet each type shows.
 constexpr int type_icons[] = {2, 5, 4, 3, 10};
 constexpr const char* languages[] = {"en", "it", "es"};
@@ -56,18 +56,18 @@ void ui_scrollbar_text_h::apply_setting() {
   auto& w = world();
   auto& s = state(w);
   auto& audio = w.audio();
-  play_ui_sound(w, sound_press);
+  play_ui_sound(w, sound::press);
   switch (type) {
     case video_quality:
       s.vquality = index;
       change_vquality(w, s.vquality);
-      play_audio(w, true, menu_music, 100, true);
+      play_audio(w, true, sound::menu_music, 100, true);
       save_data(w).save_vquality(index);
       break;
     case music_volume:
       s.music = index;
       if (index > 0) {
-        if (s.musicid == -1) play_audio(w, true, menu_music, 100, true);
+        if (s.musicid == -1) play_audio(w, true, sound::menu_music, 100, true);
         else audio.set_gain(s.musicid, index / 10.0, 0);
       } else {
         if (s.musicid >= 0) audio.stop(s.musicid);

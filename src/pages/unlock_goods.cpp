@@ -2,6 +2,7 @@
 
 #include "engine/kinds.h"
 #include "engine/world.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/ui_draw.h"
 
@@ -11,12 +12,11 @@
 namespace game {
 
 namespace {
-constexpr int text_nothing_new = 47, text_new_freeway = 68, text_new_high_score = 69, text_level_up = 80;
 constexpr int channel_step = 15;
 }  // namespace
 
 void unlock_goods::on_create() {
-  text = strings(world(), text_nothing_new);
+  text = strings(world(), text::nothing_new);
   color = engine::c_black;
   alpha_text = 1;
   image_index = 2;
@@ -32,16 +32,16 @@ void unlock_goods::start_badge() {
     set_timer(change_timer, engine::seconds(3));
   }
   auto& w = world();
-  if (new_rank) text = strings(w, text_new_freeway);
-  if (new_high_score) text = strings(w, text_new_high_score);
-  if (new_exp_level) text = strings(w, text_level_up);
+  if (new_rank) text = strings(w, text::new_freeway);
+  if (new_high_score) text = strings(w, text::new_high_score);
+  if (new_exp_level) text = strings(w, text::level_up);
 }
 
 // Three news cycle LEVEL UP! -> NEW HIGH SCORE! -> NEW FREEWAY!; two simply take turns.
 void unlock_goods::next_text() {
   auto& w = world();
-  const std::string freeway = strings(w, text_new_freeway), record = strings(w, text_new_high_score),
-                    level = strings(w, text_level_up);
+  const std::string freeway = strings(w, text::new_freeway), record = strings(w, text::new_high_score),
+                    level = strings(w, text::level_up);
   std::vector<std::string> order;
   if (new_exp_level) order.push_back(level);
   if (new_high_score) order.push_back(record);

@@ -5,6 +5,7 @@
 #include "persistence/save_data.h"
 #include "progression/progression_art.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/ui_draw.h"
 
@@ -33,7 +34,7 @@ int achievement(engine::World& world, bool unlock, int n, std::string_view store
   }
   auto& popup = world.create<achievements_popup>(world.view_width() - 256, world.view_height() + 48);
   popup.medal = n;
-  popup.name = strings(world, achievement_name_text + n);
+  popup.name = strings(world, text::achievement_names + n);
   return 1;
 }
 
@@ -53,7 +54,7 @@ double achievements_popup::base_y() const { return world().view_height() + 48; }
 void achievements_popup::on_create() {
   auto& w = world();
   vquality = state(w).vquality;
-  title = strings(w, 88);
+  title = strings(w, text::achievement_unlocked);
   depth = -20000;
   const int popups = w.count<achievements_popup>();
   set_timer(start_timer, popups >= 2 ? popups * engine::seconds(7) : 1);

@@ -12,8 +12,6 @@
 namespace game {
 
 inline constexpr int achievement_count = 10;
-inline constexpr int achievement_name_text = 501;
-inline constexpr int achievement_description_text = 601;
 
 // The names the platform's achievements service knows them by.
 extern const std::array<const char*, achievement_count> achievement_store_ids;

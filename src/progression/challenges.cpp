@@ -10,6 +10,7 @@
 #include "run/director.h"
 #include "state/audio.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/ui_draw.h"
 
@@ -22,12 +23,11 @@ namespace {
 
 constexpr int achievement_destroyer = 0, achievement_pacifist = 1, achievement_survivor = 9;
 constexpr int first_destroyed_row = 10, first_spree_row = 20, first_no_damage_row = 30, first_no_pickup_row = 35;
-constexpr int sound_popup = 41;
 constexpr double score_x = 112, score_y = 44;
 
 void complete(engine::World& w, int row) {
   const auto& c = challenges[static_cast<size_t>(row)];
-  show_challenge_popup(w, challenge_name_text + row, c.points_level, c.icon);
+  show_challenge_popup(w, text::challenge_names + row, c.points_level, c.icon);
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ void challenge_popup::on_create() {
 
 void challenge_popup::on_timer(int n) {
   if (n == open_timer) {
-    play_audio(world(), false, sound_popup, 99, false);
+    play_audio(world(), false, sound::challenge_done, 99, false);
     opening = 1;
   } else if (n == close_timer) {
     start_closing();

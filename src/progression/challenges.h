@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/world.h"
+#include "state/ids.h"
 
 #include <array>
 #include <string>
@@ -18,8 +19,6 @@ struct challenge_row {
 };
 
 inline constexpr int challenge_count = 40;
-inline constexpr int challenge_name_text = 100;
-inline constexpr int challenge_description_text = 1000;
 
 // Row r is named by text 100 + r and described by text 1000 + r.
 inline constexpr std::array<challenge_row, challenge_count> challenges = {{

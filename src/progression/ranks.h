@@ -35,7 +35,6 @@ inline constexpr std::array<rank_row, rank_count> ranks = {{
 }};
 static_assert(ranks.size() == 15);
 
-inline constexpr int rank_name_text = 200;
 
 // The rank a score earns: the last row whose lower bound it exceeds.
 int rank_of_score(int score);

@@ -9,6 +9,7 @@
 #include "run/player_car.h"
 #include "state/audio.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/button.h"
 #include "widgets/button_mini.h"
@@ -20,7 +21,6 @@ namespace game {
 
 namespace {
 
-constexpr int run_music = 48;
 constexpr int effects_group = 0;
 constexpr double snapshot_scale = 0.2;
 constexpr double button_size = 96;
@@ -42,7 +42,7 @@ void muffle_music(engine::World& w) {
     a.resume(s.musicid);
   } else {
     s.musicid = -1;
-    play_audio(w, true, run_music, 100, true);
+    play_audio(w, true, sound::run_music, 100, true);
   }
   if (s.musicid >= 0) {
     a.set_gain(s.musicid, 0.4 * s.music / 10.0, 250);

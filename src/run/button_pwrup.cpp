@@ -1,6 +1,7 @@
 #include "run/button_pwrup.h"
 
 #include "engine/kinds.h"
+#include "state/ids.h"
 #include "state/powerup_catalogue.h"
 #include "run/powerups.h"
 #include "run/pwrup_shield_1.h"
@@ -159,7 +160,7 @@ void button_pwrup::release_slot() {
       if (vquality >= 1) set_timer(discard_timer, 1);
       else empty_now();
     } else {
-      play_audio(world(), false, 20, 70, false);
+      play_audio(world(), false, sound::slot_fire, 70, false);
       fire_by_type();
       if (vquality >= 1) set_timer(fire_timer, 1);
       else empty_now();
@@ -207,15 +208,15 @@ void button_pwrup::fire_protective() {
     w.create<pwrup_use_effect>(px, py).pwr_number = number;
   };
   switch (pwr) {
-    case 8: repair(21, 8, [&] { s.health += 1; }); break;
-    case 9:
-      repair(22, 9, [&] { s.health = pc->max_health - s.health < 3 ? pc->max_health : s.health + 3; });
+    case powerup::repair_1: repair(sound::repair_1, powerup::repair_1, [&] { s.health += 1; }); break;
+    case powerup::repair_2:
+      repair(sound::repair_2, powerup::repair_2, [&] { s.health = pc->max_health - s.health < 3 ? pc->max_health : s.health + 3; });
       break;
-    case 10: repair(23, 10, [&] { s.health = pc->max_health; }); break;
-    case 11: w.create<pwrup_shield_5>(px, py); break;
-    case 12: w.create<pwrup_hover>(px, py); break;
-    case 13: w.create<pwrup_jump>(px, py); break;
-    case 14: w.create<pwrup_shield_1>(px, py); break;
+    case powerup::repair_full: repair(sound::repair_full, powerup::repair_full, [&] { s.health = pc->max_health; }); break;
+    case powerup::shield_5: w.create<pwrup_shield_5>(px, py); break;
+    case powerup::hover: w.create<pwrup_hover>(px, py); break;
+    case powerup::jump: w.create<pwrup_jump>(px, py); break;
+    case powerup::shield_1: w.create<pwrup_shield_1>(px, py); break;
     default: break;
   }
 }
@@ -227,17 +228,17 @@ void button_pwrup::fire_attack() {
   if (!pc) return;
   const double px = pc->x, py = pc->y;
   switch (pwr) {
-    case 15: w.create<pwrup_byecars>(0, 0); break;
-    case 16:
-    case 17: {
+    case powerup::byecars: w.create<pwrup_byecars>(0, 0); break;
+    case powerup::bus:
+    case powerup::semi_truck: {
       auto& change = w.create<pwrup_change_car>(px, py);
-      change.car = pwr == 16 ? 1 : 2;
+      change.car = pwr == powerup::bus ? 1 : 2;
       change.transform();
       break;
     }
-    case 18: w.create<pwrup_pinball>(px + pc->half_width + 32, py); break;
-    case 19: w.create<pwrup_jet>(-270, w.view_height() / 2.0); break;
-    case 20: {
+    case powerup::pinball: w.create<pwrup_pinball>(px + pc->half_width + 32, py); break;
+    case powerup::jet: w.create<pwrup_jet>(-270, w.view_height() / 2.0); break;
+    case powerup::rocket_homing: {
       auto& rocket = w.create<pwrup_rocket>(px, py);
       rocket.image_index = 1;
       rocket.target = engine::Handle<car_father>(w.farthest<car_father>(px, py));
@@ -245,12 +246,12 @@ void button_pwrup::fire_attack() {
       if (sound_on) rocket.launch_sound();
       break;
     }
-    case 21: {
+    case powerup::rocket_straight: {
       auto& rocket = w.create<pwrup_rocket>(px, py);
       if (sound_on) rocket.launch_sound();
       break;
     }
-    case 22:
+    case powerup::rocket_triple:
       for (double angle : {10.0, 0.0, 350.0}) {
         auto& rocket = w.create<pwrup_rocket>(px, py);
         rocket.set_direction(angle);
@@ -258,7 +259,7 @@ void button_pwrup::fire_attack() {
         if (angle == 0 && sound_on) rocket.launch_sound();
       }
       break;
-    case 23: w.create<pwrup_shockwave>(px, py); break;
+    case powerup::shockwave: w.create<pwrup_shockwave>(px, py); break;
     default: break;
   }
 }
@@ -266,11 +267,11 @@ void button_pwrup::fire_attack() {
 void button_pwrup::fire_gamble() {
   auto& w = world();
   switch (pwr) {
-    case 24: w.create<pwrup_slow_1>(0, 0); break;
-    case 25: w.create<pwrup_drunk>(0, 0); break;
-    case 26: w.create<pwrup_slow_5>(0, 0); break;
-    case 27: random_powerup(); break;
-    case 28: slide(); break;
+    case powerup::slow_1: w.create<pwrup_slow_1>(0, 0); break;
+    case powerup::drunk: w.create<pwrup_drunk>(0, 0); break;
+    case powerup::slow_5: w.create<pwrup_slow_5>(0, 0); break;
+    case powerup::random: random_powerup(); break;
+    case powerup::slide: slide(); break;
     default: break;
   }
 }
@@ -278,7 +279,7 @@ void button_pwrup::fire_gamble() {
 // The slow-downs and drunk driving only come up once the road is fast.
 void button_pwrup::random_powerup() {
   auto& w = world();
-  pwr = w.random().irandom_range(8, state(w).speed >= 15 ? 26 : 23);
+  pwr = w.random().irandom_range(powerup::repair_1, state(w).speed >= 15 ? powerup::slow_5 : powerup::shockwave);
   type = slot_kind(pwr);
   fire_by_type();
 }
@@ -289,7 +290,7 @@ void button_pwrup::slide() {
     pc->spin = 0;
     pc->set_timer(player_car::water_slide_timer, 1);
   }
-  play_audio(w, false, 39, 70, false);
+  play_audio(w, false, sound::water_slide, 70, false);
   create_pickup(w);
 }
 

@@ -3,9 +3,11 @@
 #include "engine/kinds.h"
 #include "run/car_trailer.h"
 #include "run/director.h"
+#include "run/particle_types.h"
 #include "run/player_car.h"
 #include "state/audio.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "state/run_frame.h"
 
 #include <algorithm>
@@ -16,8 +18,7 @@ namespace game {
 namespace {
 
 constexpr double deg = 3.14159265358979323846 / 180.0;
-constexpr int explosion_sound = 16;
-constexpr int dark_grey = 4210752, grey = 8421504, orange = 255 + 128 * 256 + 64 * 65536, yellow = 65535, red = 255;
+constexpr int red = 255;
 constexpr double engine_reference = 128, engine_maximum = 500, engine_rolloff = 2;
 
 // A car and the trailer it tows touch at the hitch; that is no crash, nor is it once either of
@@ -198,7 +199,7 @@ void car_father::explode() {
   w.audio().emitter_gain(engine, 0);
   if (engine_sound != -1) w.audio().stop(engine_sound);
   engine_sound = -1;
-  play_audio(w, false, explosion_sound, 100, false);
+  play_audio(w, false, sound::car_blast, 100, false);
   if (vquality >= 1) burst();
 }
 
@@ -206,84 +207,12 @@ void car_father::explode() {
 void car_father::burst() {
   auto& p = world().particles();
   const double S = run_speed();
-  const engine::Sprite* smoke = world().assets().sprite(140);
-  const engine::Sprite* streak = world().assets().sprite(141);
-
-  engine::ParticleType flame;
-  flame.sprite = streak;
-  flame.colors[0] = red;
-  flame.colors[1] = yellow;
-  flame.color_count = 2;
-  flame.alphas[0] = 1;
-  flame.alphas[1] = 0;
-  flame.alpha_count = 2;
-  flame.additive = true;
-  flame.dir_min = flame.dir_max = 180;
-  flame.speed_min = S;
-  flame.speed_max = 1.2 * S;
-  flame.life_min = 50;
-  flame.life_max = 100;
-  flame.size_min = 0.1;
-  flame.size_max = 0.2;
-  flame.orient_relative = true;
-
-  engine::ParticleType dark = flame;
-  dark.sprite = smoke;
-  dark.colors[0] = dark_grey;
-  dark.color_count = 1;
-  dark.additive = false;
-  dark.gravity = 0.1;
-  dark.gravity_dir = 180;
-  dark.life_min = 100;
-  dark.life_max = 130;
-  dark.size_min = 0.2;
-  dark.size_max = 0.8;
-  dark.size_incr = 0.1;
-  dark.orient_relative = false;
-  dark.orient_min = 0;
-  dark.orient_max = 180;
-
-  engine::ParticleType fire = dark;
-  fire.colors[0] = orange;
-  fire.additive = true;
-  fire.life_min = 50;
-  fire.life_max = 100;
-  fire.size_min = 0.5;
-  fire.size_max = 2;
-  fire.size_incr = 0.02;
-  fire.orient_max = 360;
-
-  engine::ParticleType engine_smoke;
-  engine_smoke.sprite = smoke;
-  engine_smoke.colors[0] = engine::c_black;
-  engine_smoke.colors[1] = grey;
-  engine_smoke.color_count = 2;
-  engine_smoke.alphas[0] = 1;
-  engine_smoke.alphas[1] = 0;
-  engine_smoke.alpha_count = 2;
-  engine_smoke.dir_min = 175;
-  engine_smoke.dir_max = 185;
-  engine_smoke.speed_min = 1.1 * S;
-  engine_smoke.speed_max = 1.3 * S;
-  engine_smoke.speed_incr = 0.5;
-  engine_smoke.life_min = 15;
-  engine_smoke.life_max = 60;
-  engine_smoke.size_min = 0.4;
-  engine_smoke.size_max = 0.8;
-  engine_smoke.size_incr = 0.15;
-  engine_smoke.size_wiggle = 0.1;
-  engine_smoke.orient_min = 0;
-  engine_smoke.orient_max = 360;
-  engine_smoke.orient_incr = 1;
-
   if (explosion_system_ < 0) {
     explosion_system_ = p.system_create(-10000);
     explosion_emitter_ = p.emitter_create(explosion_system_);
     engine_emitter_ = p.emitter_create(explosion_system_);
-    explosion_types_[0] = p.type_create(flame);
-    explosion_types_[1] = p.type_create(dark);
-    explosion_types_[2] = p.type_create(fire);
-    explosion_types_[3] = p.type_create(engine_smoke);
+    for (int i = 0; i < 4; ++i)
+      explosion_types_[i] = p.type_create(engine::particle_type(particle_rows::car_blast[i], world().assets(), S));
   }
   p.emitter_region(explosion_system_, explosion_emitter_, x - 10, x + 10, y - 10, y + 10,
                    engine::EmitterShape::rectangle, engine::Distribution::linear);

@@ -5,6 +5,7 @@
 #include "run/scenery.h"
 #include "run/powerups.h"
 #include "run/button_pause.h"
+#include "state/ids.h"
 #include "widgets/back_stack.h"
 #include "run/player_car.h"
 #include "run/traffic_spawn.h"
@@ -38,7 +39,7 @@ void director::on_create() {
   speed_m = s.speed_m;
   current_speed = speed_readout(start_speed, speed_m);
 
-  play_audio(w, true, 48, 100, true);
+  play_audio(w, true, sound::run_music, 100, true);
 
   background = s.background;
   vquality = s.vquality;

@@ -4,28 +4,6 @@
 
 namespace game {
 
-engine::ParticleType effect_smoke(engine::World& world, double size_min, double size_max, double size_incr,
-                                  double speed, double direction) {
-  engine::ParticleType t;
-  t.sprite = world.assets().sprite(140);
-  t.size_min = size_min;
-  t.size_max = size_max;
-  t.size_incr = size_incr;
-  t.orient_min = 0;
-  t.orient_max = 360;
-  t.orient_incr = 1;
-  t.colors[0] = engine::c_white;
-  t.colors[1] = rgb(128, 128, 128);
-  t.color_count = 2;
-  t.alphas[0] = 1;
-  t.alphas[1] = 0;
-  t.alpha_count = 2;
-  t.life_min = t.life_max = engine::F;
-  t.speed_min = t.speed_max = speed;
-  t.dir_min = t.dir_max = direction;
-  return t;
-}
-
 void owned_particles::create(engine::World& world, double depth) {
   if (system < 0) system = world.particles().system_create(depth);
 }

@@ -12,11 +12,6 @@ constexpr int rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 inline constexpr double effect_depth = -50;
 inline constexpr double effect_smoke_depth = -1100;
 
-// The effects' smoke: image 140, white fading to grey, opaque to clear, random rotation turning
-// 1 degree per frame, living 1 s; size and motion per effect.
-engine::ParticleType effect_smoke(engine::World& world, double size_min, double size_max, double size_incr,
-                                  double speed, double direction);
-
 // A system with its types, freed together.
 struct owned_particles {
   int system = -1;

@@ -3,6 +3,7 @@
 #include "engine/kinds.h"
 #include "run/player_car.h"
 #include "state/audio.h"
+#include "state/ids.h"
 
 namespace game {
 
@@ -13,8 +14,8 @@ void env_oilpuddle::on_create() {
 
 void env_oilpuddle::act_on(player_car& car) {
   car.set_timer(player_car::oil_spin_timer, 1);
-  play_audio(world(), false, 39, 70, false);
-  play_audio(world(), false, 40, 80, false);
+  play_audio(world(), false, sound::water_slide, 70, false);
+  play_audio(world(), false, sound::oil, 80, false);
 }
 
 VELQUORA_REGISTER_KIND(env_oilpuddle)

@@ -3,6 +3,7 @@
 #include "engine/kinds.h"
 #include "run/player_car.h"
 #include "state/audio.h"
+#include "state/ids.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void env_waterpuddle::on_create() {
 void env_waterpuddle::act_on(player_car& car) {
   car.spin = 0;
   car.set_timer(player_car::water_slide_timer, 1);
-  play_audio(world(), false, 39, 70, false);
+  play_audio(world(), false, sound::water_slide, 70, false);
 }
 
 VELQUORA_REGISTER_KIND(env_waterpuddle)

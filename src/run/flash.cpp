@@ -1,6 +1,8 @@
 #include "run/flash.h"
 
+#include "run/particle_types.h"
 #include "state/game.h"
+#include "state/ids.h"
 
 #include <algorithm>
 
@@ -8,7 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr int flash_sprite = 143;
 constexpr int light_timer_period = 24;  // 0.4 s
 
 lamp_phase one(lamp l) { return {{l}, 1, {l}, 1}; }
@@ -78,24 +79,9 @@ const lamp_phase* service_vehicle::current_phase() const {
 int service_vehicle::flash_type(lamp_colour c) {
   int& id = flash_types_[c];
   if (id >= 0) return id;
-  engine::ParticleType t;
-  t.sprite = world().assets().sprite(flash_sprite);
-  t.additive = true;
-  if (is_truck()) {
-    t.alphas[0] = 0.5;
-    t.alphas[1] = 0.7;
-    t.alpha_count = 2;
-  } else {
-    t.alphas[0] = 0.8;
-  }
-  t.colors[0] = flash_colour_from(c);
-  t.colors[1] = flash_colour_to(c);
-  t.color_count = 2;
-  t.life_min = t.life_max = engine::seconds(0.4);
-  t.size_min = t.size_max = 2;
-  t.size_incr = 0.05;
-  t.dir_min = t.dir_max = 180;
-  id = world().particles().type_create(t);
+  engine::ParticleRow row = is_truck() ? particle_rows::service_truck_flash : particle_rows::service_car_flash;
+  row.colors = {flash_colour_from(c), flash_colour_to(c)};
+  id = world().particles().type_create(engine::particle_type(row, world().assets()));
   return id;
 }
 
@@ -136,7 +122,7 @@ void service_vehicle::draw_lamps(engine::Canvas& c) const {
   const lamp_phase* phase = current_phase();
   if (vquality < 2 || !alive || !phase) return;
   const engine::Sprite* light = world().assets().sprite("service_light");
-  const engine::Sprite* glare = world().assets().sprite(flash_sprite);
+  const engine::Sprite* glare = world().assets().sprite(particle_sprite::light_flash);
   for (int k = 0; k < phase->lamp_count; ++k) {
     const lamp& l = phase->lamps[k];
     double wx, wy;

@@ -6,6 +6,7 @@
 #include "run/button_pause.h"
 #include "run/director.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/button.h"
 #include "widgets/back_stack.h"
@@ -25,12 +26,12 @@ void menu_pause::on_create() {
     controls.emplace_back(&i);
   };
   auto& resume = w.create<button>(0, H / 2 - 100);
-  resume.text = strings(w, 46);
+  resume.text = strings(w, text::resume_game);
   resume.action = button::resume_game;
   resume.image_index = 1;
   add(resume);
   auto& help = w.create<button>(0, H / 2);
-  help.text = strings(w, 11);
+  help.text = strings(w, text::help);
   help.action = button::help;
   add(help);
   const int types[4] = {button_mini::home, button_mini::challenges, button_mini::sound_effects,

@@ -9,9 +9,11 @@
 #include "state/car_catalogue.h"
 #include "run/car_father.h"
 #include "run/director.h"
+#include "run/particle_types.h"
 #include "run/skid.h"
 #include "state/audio.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "state/run_frame.h"
 
 #include <algorithm>
@@ -22,8 +24,6 @@ namespace game {
 namespace {
 
 constexpr double deg = 3.14159265358979323846 / 180.0;
-constexpr int dark_grey = 4210752, grey = 8421504, yellow = 65535, red = 255;
-constexpr int orange = 255 + 128 * 256 + 64 * 65536;
 // The road counts as at its target speed, or at rest, within this; 0.1 and 0.05 steps drift.
 constexpr double road_slack = 1e-6;
 // Particle systems in front of the cars, and of everything of the run.
@@ -77,20 +77,12 @@ void player_car::on_create() {
   if (vquality >= 2) {
     auto& p = w.particles();
     smoke_system_ = p.system_create(smoke_depth);
-    engine::ParticleType t;
-    t.sprite = w.assets().sprite(140);
-    t.orient_min = 0;
-    t.orient_max = 360;
-    t.orient_incr = 2;
-    t.alphas[0] = 0.25;
-    t.alphas[1] = 1;
-    t.alphas[2] = 0;
-    t.alpha_count = 3;
-    smoke_type_ = p.type_create(t);
+    // Refitted before each use, by damage_smoke and wreck_smoke.
+    smoke_type_ = p.type_create(engine::particle_type(particle_rows::player_damage_smoke, w.assets()));
     smoke_emitter_ = p.emitter_create(smoke_system_);
   }
 
-  play_audio(w, false, 4, 99, false);
+  play_audio(w, false, sound::engine_start, 99, false);
   update_engine_sound();
 }
 
@@ -312,8 +304,8 @@ void player_car::take_hit() {
   auto& s = state(w);
   director* d = w.first<director>();
   if (s.health > 1) {
-    play_audio(w, false, w.random().irandom_range(8, 14), 50, false);
-    play_audio(w, false, w.random().irandom_range(5, 7), 50, false);
+    play_audio(w, false, w.random().irandom_range(sound::crunches, sound::last(sound::crunches)), 50, false);
+    play_audio(w, false, w.random().irandom_range(sound::body_hits, sound::last(sound::body_hits)), 50, false);
     s.health -= 1;
     if (vquality >= 2) set_timer(damage_smoke_timer, s.health * 30);
     if (d) {
@@ -340,8 +332,8 @@ void player_car::take_hit() {
   if (hooks(w).close_challenge_popups) hooks(w).close_challenge_popups(w);
   skid_lenght = 0;
   if (engine_sound != -1) w.audio().set_pitch(engine_sound, 0.2);
-  play_audio(w, false, 17, 100, false);
-  play_audio(w, false, 15, 90, false);
+  play_audio(w, false, sound::wreck_blast, 100, false);
+  play_audio(w, false, sound::final_crash, 90, false);
   if (vquality >= 2) {
     explode_player();
     set_timer(wreck_smoke_timer, 80);
@@ -430,21 +422,13 @@ void player_car::damage_smoke() {
   engine::ParticleType* t = p.type(smoke_type_);
   if (!t) return;
   // Lower health, darker smoke: each level fades toward the next lighter shade.
+  using particle_rows::dark_grey, particle_rows::grey;
   static constexpr int from[] = {0, 0, 0, dark_grey, grey};
   static constexpr int to[] = {0, 0, dark_grey, grey, engine::c_white};
   const int h = std::clamp(s.health, 1, 4);
-  t->colors[0] = from[h];
-  t->colors[1] = to[h];
-  t->color_count = h == 1 ? 1 : 2;
-  t->size_min = 0.2;
-  t->size_max = 0.4;
-  t->size_incr = 0.1;
-  t->life_min = 30;
-  t->life_max = 60;
-  t->dir_min = t->dir_max = 180;
-  t->speed_min = s.speed / 2;
-  t->speed_max = s.speed;
-  t->speed_incr = 0;
+  engine::ParticleRow row = particle_rows::player_damage_smoke;
+  row.colors = h == 1 ? engine::ParticleRow::Ramp<int>{from[h]} : engine::ParticleRow::Ramp<int>{from[h], to[h]};
+  *t = engine::particle_type(row, world().assets(), s.speed);
   double ex, ey;
   engine_point(ex, ey);
   p.create(smoke_system_, ex, ey, smoke_type_, 1);
@@ -456,20 +440,7 @@ void player_car::wreck_smoke() {
   auto& p = world().particles();
   engine::ParticleType* t = p.type(smoke_type_);
   if (!t) return;
-  t->colors[0] = engine::c_black;
-  t->colors[1] = grey;
-  t->color_count = 2;
-  t->size_min = 0.4;
-  t->size_max = 0.8;
-  t->size_incr = 0.15;
-  t->size_wiggle = 0.1;
-  t->dir_min = 0;
-  t->dir_max = 360;
-  t->speed_min = 0.1;
-  t->speed_max = 1;
-  t->speed_incr = 0.1;
-  t->life_min = 15;
-  t->life_max = 60;
+  *t = engine::particle_type(particle_rows::player_wreck_smoke, world().assets());
   for (int i = 0; i < 2; ++i) {
     double ex, ey;
     engine_point(ex, ey);
@@ -483,72 +454,8 @@ void player_car::explode_player() {
   auto& p = w.particles();
   if (explosion_system_ < 0) explosion_system_ = p.system_create(explosion_depth);
   if (explosion_types_[0] < 0) {
-    engine::ParticleType flash;
-    flash.sprite = w.assets().sprite(139);
-    flash.colors[0] = yellow;
-    flash.colors[1] = red;
-    flash.color_count = 2;
-    flash.alphas[0] = 0.7;
-    flash.alphas[1] = 0;
-    flash.alpha_count = 2;
-    flash.additive = true;
-    flash.dir_min = flash.dir_max = 180;
-    flash.life_min = flash.life_max = engine::seconds(0.5);
-    flash.size_min = flash.size_max = 2;
-    flash.size_incr = 0.25;
-
-    engine::ParticleType smoke;
-    smoke.sprite = w.assets().sprite(140);
-    smoke.colors[0] = dark_grey;
-    smoke.alphas[0] = 1;
-    smoke.alphas[1] = 0;
-    smoke.alpha_count = 2;
-    smoke.dir_min = 0;
-    smoke.dir_max = 360;
-    smoke.speed_min = 15;
-    smoke.speed_max = 20;
-    smoke.speed_incr = -5;
-    smoke.gravity = 0.05;
-    smoke.gravity_dir = 270;
-    smoke.life_min = 100;
-    smoke.life_max = 130;
-    smoke.size_min = 1;
-    smoke.size_max = 2;
-    smoke.size_incr = 0.1;
-
-    engine::ParticleType fire = smoke;
-    fire.colors[0] = orange;
-    fire.additive = true;
-    fire.speed_incr = -3;
-    fire.life_min = 50;
-    fire.life_max = 100;
-    fire.size_min = 0.5;
-    fire.size_max = 2;
-    fire.size_incr = 0.02;
-
-    engine::ParticleType sparks;
-    sparks.sprite = w.assets().sprite(141);
-    sparks.colors[0] = red;
-    sparks.colors[1] = yellow;
-    sparks.color_count = 2;
-    sparks.alphas[0] = 1;
-    sparks.alphas[1] = 0;
-    sparks.alpha_count = 2;
-    sparks.additive = true;
-    sparks.dir_min = 0;
-    sparks.dir_max = 360;
-    sparks.speed_min = 3;
-    sparks.speed_max = 8;
-    sparks.orient_relative = true;
-    sparks.life_min = 60;
-    sparks.life_max = 120;
-    sparks.size_min = sparks.size_max = 0.2;
-    sparks.size_incr = -0.001;
-
-    explosion_types_[0] = p.type_create(flash);
-    explosion_types_[1] = p.type_create(smoke);
-    explosion_types_[2] = p.type_create(fire);
-    explosion_types_[3] = p.type_create(sparks);
+    for (int i = 0; i < 4; ++i)
+      explosion_types_[i] = p.type_create(engine::particle_type(particle_rows::player_blast[i], w.assets()));
   }
   static constexpr int counts[4] = {1, 8, 16, 32};
   for (int i = 0; i < 4; ++i) p.create(explosion_system_, x, y, explosion_types_[i], counts[i]);

@@ -2,11 +2,13 @@
 
 #include "engine/kinds.h"
 #include "run/energy_cells.h"
+#include "run/particle_types.h"
 #include "run/player_car.h"
 #include "run/powerups.h"
 #include "state/audio.h"
 #include "state/car_catalogue.h"
 #include "state/game.h"
+#include "state/ids.h"
 
 #include <algorithm>
 
@@ -22,9 +24,7 @@ void pwrup_change_car::on_create() {
   set_slots_disabled(w, 1);
   if (vquality >= 1) {
     smoke_.create(w, effect_smoke_depth);
-    engine::ParticleType t = effect_smoke(w, 1.2, 1.2, 0.1, layer0_speed(w) * 2, 0);
-    t.color_count = 1;
-    smoke_type_ = smoke_.add_type(w, t);
+    smoke_type_ = smoke_.add_type(w, engine::particle_type(particle_rows::change_car_smoke, w.assets(), layer0_speed(w)));
     smoke_ring();
   }
 }
@@ -45,10 +45,10 @@ void pwrup_change_car::transform() {
   player_car* pc = run_player(w);
   if (!pc || (car != 1 && car != 2)) return;
   if (car == 1) {
-    play_audio(w, false, 37, 70, false);
+    play_audio(w, false, sound::change_car_bus, 70, false);
     set_timer(bus_timer, engine::seconds(1));
   } else {
-    play_audio(w, false, 38, 70, false);
+    play_audio(w, false, sound::change_car_truck, 70, false);
     set_timer(truck_timer, engine::seconds(1));
   }
   take_shape(*pc, w.assets().sprite(car == 1 ? "player_bus" : "player_truck"));

@@ -5,6 +5,7 @@
 #include "run/powerups.h"
 #include "state/audio.h"
 #include "state/game.h"
+#include "state/ids.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ void pwrup_drunk::on_create() {
   w = world_.view_width();
   h = world_.view_height();
   step = 1.0 / engine::F;
-  play_audio(world_, false, 18, 80, false);
+  play_audio(world_, false, sound::siren, 80, false);
   if (player_car* pc = run_player(world_)) pc->inverted_controls = 1;
   alpha = alphar = 1;
   open = 1;

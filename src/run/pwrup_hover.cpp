@@ -6,6 +6,7 @@
 #include "run/powerups.h"
 #include "state/audio.h"
 #include "state/game.h"
+#include "state/ids.h"
 
 namespace game {
 
@@ -14,8 +15,8 @@ namespace game {
 // cells count the seconds down.
 void pwrup_hover::on_create() {
   auto& w = world();
-  play_audio(w, false, 29, 70, false);
-  play_audio(w, false, 34, 80, false);
+  play_audio(w, false, sound::jump, 70, false);
+  play_audio(w, false, sound::hover, 80, false);
   seconds = 1;
   if (director* d = run_director(w)) {
     d->normal_car = 0;

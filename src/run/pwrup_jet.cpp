@@ -2,8 +2,10 @@
 
 #include "engine/kinds.h"
 #include "run/car_father.h"
+#include "run/particle_types.h"
 #include "state/audio.h"
 #include "state/game.h"
+#include "state/ids.h"
 
 #include <algorithm>
 
@@ -16,10 +18,10 @@ void pwrup_jet::on_create() {
   set_motion(32, 0);
   space = w.view_width() * 0.1;
   alpha = 0;
-  play_audio(w, false, 33, 70, false);
+  play_audio(w, false, sound::jet, 70, false);
   if (state(w).vquality >= 3) {
     smoke_.create(w, effect_depth - 10);
-    smoke_type_ = smoke_.add_type(w, effect_smoke(w, 0.4, 1, 0.1, layer0_speed(w) * 1.1, 0));
+    smoke_type_ = smoke_.add_type(w, engine::particle_type(particle_rows::jet_smoke, w.assets(), layer0_speed(w)));
     trail();
     set_timer(trail_timer, 8);
   }

@@ -4,12 +4,13 @@
 #include "run/player_car.h"
 #include "state/audio.h"
 #include "state/game.h"
+#include "state/ids.h"
 
 namespace game {
 
 // Scale 1 -> 1.4 (0.5 s) -> 1.6 (1 s) -> 1.4 (1.5 s) -> 1 (2 s).
 void pwrup_jump::on_create() {
-  play_audio(world(), false, 29, 80, false);
+  play_audio(world(), false, sound::jump, 80, false);
   lift_off();
   set_timer(t0, engine::seconds(0.5));
   set_timer(t1, engine::seconds(1));

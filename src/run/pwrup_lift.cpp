@@ -1,10 +1,12 @@
 #include "run/pwrup_lift.h"
 
+#include "run/particle_types.h"
 #include "run/powerups.h"
 #include "run/director.h"
 #include "run/player_car.h"
 #include "state/audio.h"
 #include "state/game.h"
+#include "state/ids.h"
 
 namespace game {
 
@@ -25,7 +27,7 @@ void pwrup_lift::lift_off() {
   set_slots_disabled(w, 1);
   if (vquality >= 1) {
     smoke_.create(w, effect_smoke_depth);
-    smoke_type_ = smoke_.add_type(w, effect_smoke(w, 0.1, 0.2, 0.1, state(w).speed * 0.5, 180));
+    smoke_type_ = smoke_.add_type(w, engine::particle_type(particle_rows::puff_smoke, w.assets(), state(w).speed));
     smoke_.emitter = w.particles().emitter_create(smoke_.system);
     w.particles().emitter_region(smoke_.system, smoke_.emitter, x - puff_half, x + puff_half, y - puff_half,
                                  y + puff_half, engine::EmitterShape::rectangle, engine::Distribution::linear);

@@ -2,8 +2,10 @@
 
 #include "engine/kinds.h"
 #include "run/car_father.h"
+#include "run/particle_types.h"
 #include "run/sound_emitter.h"
 #include "state/game.h"
+#include "state/ids.h"
 
 namespace game {
 
@@ -20,12 +22,12 @@ void pwrup_pinball::on_create() {
   set_motion(ball_speed, w.random().choose({45.0, 315.0}));
   if (state(w).vquality >= 1) {
     smoke_.create(w, effect_smoke_depth);
-    smoke_type_ = smoke_.add_type(w, effect_smoke(w, 0.1, 0.2, 0.1, state(w).speed * 0.5, 180));
+    smoke_type_ = smoke_.add_type(w, engine::particle_type(particle_rows::puff_smoke, w.assets(), state(w).speed));
     puff(x, y);
   }
   emitter_ = make_emitter(w, x, y, 16, 16);
   w.audio().emitter_pitch(emitter_, 1 + w.random().choose({-0.1, -0.05, 0.0, 0.05, 0.1, 0.15, 0.2, 0.25, 0.3}));
-  if (sound_on(w)) w.audio().play_on(emitter_, 27, 80, false);
+  if (sound_on(w)) w.audio().play_on(emitter_, sound::bounce, 80, false);
 }
 
 void pwrup_pinball::on_remove() {
@@ -47,7 +49,7 @@ void pwrup_pinball::on_step() {
     auto& w = world();
     if (sound_on(w)) {
       w.audio().emitter_position(emitter_, x, y, 0);
-      w.audio().play_on(emitter_, 27, 80, false);
+      w.audio().play_on(emitter_, sound::bounce, 80, false);
     }
   }
 }

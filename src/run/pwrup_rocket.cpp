@@ -3,8 +3,10 @@
 #include "engine/kinds.h"
 #include "run/car_father.h"
 #include "run/car_trailer.h"
+#include "run/particle_types.h"
 #include "run/sound_emitter.h"
 #include "state/game.h"
+#include "state/ids.h"
 
 #include <cmath>
 
@@ -27,7 +29,7 @@ void pwrup_rocket::on_create() {
   const int q = state(w).vquality;
   if (q >= 1) {
     smoke_.create(w, effect_depth + 1);
-    smoke_type_ = smoke_.add_type(w, effect_smoke(w, 0.1, 0.2, 0.1, layer0_speed(w) * 1.1, 0));
+    smoke_type_ = smoke_.add_type(w, engine::particle_type(particle_rows::rocket_smoke, w.assets(), layer0_speed(w)));
     trail_period_ = q >= 3 ? 4 : (q == 2 ? 8 : 16);
     w.particles().create(smoke_.system, x, y, smoke_type_, 1);
     set_timer(trail_timer, 2);
@@ -41,7 +43,7 @@ void pwrup_rocket::on_remove() {
   emitter_ = -1;
 }
 
-void pwrup_rocket::launch_sound() { world().audio().play_on(emitter_, 30, 80, false); }
+void pwrup_rocket::launch_sound() { world().audio().play_on(emitter_, sound::rocket_launch, 80, false); }
 
 void pwrup_rocket::on_timer(int n) {
   switch (n) {

@@ -5,6 +5,7 @@
 #include "run/player_car.h"
 #include "run/powerups.h"
 #include "state/audio.h"
+#include "state/ids.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ void pwrup_shield_1::on_create() {
   open_ring(0, 96, 0, 1.5);
   if (player_car* pc = run_player(w)) pc->damageable = 0;
   set_slots_disabled(w, 1);
-  hum_ = play_effect_voice(w, 31, 60, true);
+  hum_ = play_effect_voice(w, sound::shield_hum, 60, true);
 }
 
 void pwrup_shield_1::on_remove() {

@@ -6,6 +6,7 @@
 #include "run/player_car.h"
 #include "run/powerups.h"
 #include "state/audio.h"
+#include "state/ids.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ void pwrup_shield_5::on_create() {
   if (player_car* pc = run_player(w)) pc->damageable = 0;
   set_slots_disabled(w, 1);
   set_energy(w, 0, 5);
-  play_audio(w, false, 32, 60, false);
+  play_audio(w, false, sound::timed_shield, 60, false);
 }
 
 void pwrup_shield_5::pulse() {

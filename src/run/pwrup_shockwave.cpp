@@ -2,7 +2,9 @@
 
 #include "engine/kinds.h"
 #include "run/car_father.h"
+#include "run/particle_types.h"
 #include "state/audio.h"
+#include "state/ids.h"
 
 namespace game {
 
@@ -16,26 +18,10 @@ void pwrup_shockwave::on_create() {
   auto& w = world();
   open_ring(128, 0, 0, 3);
   set_timer(active_timer, engine::seconds(0.5));
-  play_audio(w, false, 35, 80, false);
+  play_audio(w, false, sound::shockwave, 80, false);
   if (vquality >= 1) {
     burst_.create(w, effect_depth - 1);
-    engine::ParticleType t;
-    t.sprite = w.assets().sprite(138);
-    t.size_min = 0.1;
-    t.size_max = 0.2;
-    t.size_incr = 0.05;
-    t.orient_min = 0;
-    t.orient_max = 360;
-    t.colors[0] = rgb(255, 0, 0);
-    t.colors[1] = rgb(128, 0, 0);
-    t.color_count = 2;
-    t.alphas[0] = 0;
-    t.alphas[1] = 1;
-    t.alphas[2] = 0;
-    t.alpha_count = 3;
-    t.additive = true;
-    t.life_min = t.life_max = engine::F;
-    const int type = burst_.add_type(w, t);
+    const int type = burst_.add_type(w, engine::particle_type(particle_rows::shockwave_shard, w.assets()));
     auto& p = w.particles();
     const int e = p.emitter_create(burst_.system);
     p.emitter_region(burst_.system, e, x - 128, x + 128, y - 128, y + 128, engine::EmitterShape::ellipse,

@@ -3,6 +3,7 @@
 #include "run/powerups.h"
 #include "state/audio.h"
 #include "state/game.h"
+#include "state/ids.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void pwrup_slow::slow_down(double by, double below_floors_at) {
   w = world_.view_width();
   h = world_.view_height();
   alpha = alphar = 1;
-  play_audio(world_, false, 36, 70, false);
+  play_audio(world_, false, sound::slow_down, 70, false);
   s.speed = s.speed >= below_floors_at ? s.speed - by : speed_floor;
   apply_road_speed(world_);
 }

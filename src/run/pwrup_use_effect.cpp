@@ -1,6 +1,7 @@
 #include "run/pwrup_use_effect.h"
 
 #include "engine/kinds.h"
+#include "run/particle_types.h"
 #include "state/game.h"
 
 #include <algorithm>
@@ -18,20 +19,8 @@ void pwrup_use_effect::on_create() {
   set_timer(removal_timer, engine::seconds(1.5));
   if (state(w).vquality >= 1) {
     flash_.create(w, effect_depth - 1);
-    engine::ParticleType t;
-    t.sprite = w.assets().sprite(139);
-    t.size_min = 0.1;
-    t.size_max = 0.2;
-    t.size_incr = 0.1;
-    t.colors[0] = engine::c_white;
-    t.colors[1] = rgb(64, 64, 64);
-    t.color_count = 2;
-    t.alphas[0] = 1;
-    t.alphas[1] = 0;
-    t.alpha_count = 2;
-    t.additive = true;
-    t.life_min = t.life_max = engine::seconds(1.5);
-    w.particles().create(flash_.system, x, y, flash_.add_type(w, t), 1);
+    const int type = flash_.add_type(w, engine::particle_type(particle_rows::repair_flash, w.assets()));
+    w.particles().create(flash_.system, x, y, type, 1);
   }
 }
 

@@ -3,6 +3,8 @@
 #include "engine/kinds.h"
 #include "run/button_pwrup.h"
 #include "run/effect_particles.h"
+#include "run/particle_types.h"
+#include "state/ids.h"
 #include "state/powerup_catalogue.h"
 #include "run/powerups.h"
 #include "run/director.h"
@@ -104,7 +106,7 @@ void pwup::on_collision(engine::Instance& other) {
 void pwup::collect() {
   auto& w = world();
   hit = 1;
-  play_audio(w, false, 19, 70, false);
+  play_audio(w, false, sound::pickup, 70, false);
   if (director* d = run_director(w)) {
     d->powerups_timer = d->play_time;
     d->powerups_timer_level = 0;
@@ -142,11 +144,11 @@ void pwup::apply_instant() {
     if (director* d = run_director(w)) d->count_repair();
   };
   switch (power_up) {
-    case 5: bonus(0.01, 24); break;
-    case 6: bonus(0.02, 25); break;
-    case 7: bonus(0.05, 26); break;
-    case 8: repair(21, 1); break;
-    case 9: repair(22, 2); break;
+    case powerup::score_1: bonus(0.01, sound::score_bonus_1); break;
+    case powerup::score_2: bonus(0.02, sound::score_bonus_2); break;
+    case powerup::score_5: bonus(0.05, sound::tokens_gained); break;
+    case powerup::repair_1: repair(sound::repair_1, 1); break;
+    case powerup::repair_2: repair(sound::repair_2, 2); break;
     default: break;
   }
 }
@@ -157,43 +159,12 @@ void pwup::burst() {
   if (system_ < 0) system_ = p.system_create(effect_depth - 1);
   const burst_colours colours = kind_burst_colours(type);
   if (star_type_ < 0) {
-    engine::ParticleType star;
-    star.sprite = w.assets().sprite(144);
-    star.size_min = 0.5;
-    star.size_max = 1.5;
-    star.size_incr = 0.05;
-    star.orient_min = 0;
-    star.orient_max = 360;
-    star.orient_incr = 5;
-    star.colors[0] = colours.from;
-    star.colors[1] = colours.to;
-    star.color_count = 2;
-    star.alphas[0] = 1;
-    star.alphas[1] = 0;
-    star.alpha_count = 2;
-    star.life_min = engine::seconds(0.5);
-    star.life_max = engine::seconds(1.5);
-    star.speed_min = 4;
-    star.speed_max = 16;
-    star.dir_min = 175;
-    star.dir_max = 185;
-    star_type_ = p.type_create(star);
+    engine::ParticleRow star = particle_rows::pickup_star;
+    star.colors = {colours.from, colours.to};
+    star_type_ = p.type_create(engine::particle_type(star, w.assets()));
   }
-  if (flash_type_ < 0) {
-    engine::ParticleType flash;
-    flash.sprite = w.assets().sprite(139);
-    flash.additive = true;
-    flash.size_min = 2;
-    flash.size_max = 4;
-    flash.size_incr = 0.25;
-    flash.alphas[0] = 0.7;
-    flash.alphas[1] = 0;
-    flash.alpha_count = 2;
-    flash.life_min = flash.life_max = engine::F;
-    flash.speed_min = flash.speed_max = state(w).speed - 1;
-    flash.dir_min = flash.dir_max = 180;
-    flash_type_ = p.type_create(flash);
-  }
+  if (flash_type_ < 0)
+    flash_type_ = p.type_create(engine::particle_type(particle_rows::pickup_flash, w.assets(), state(w).speed - 1));
   const int emitter = p.emitter_create(system_);
   p.emitter_region(system_, emitter, x - 16, x + 16, y - 32, y + 32, engine::EmitterShape::ellipse,
                    engine::Distribution::linear);

@@ -2,12 +2,9 @@
 
 #include "engine/kinds.h"
 #include "state/game.h"
+#include "state/ids.h"
 
 namespace game {
-
-namespace {
-constexpr int siren = 18;
-}
 
 void service_cars::on_create() {
   service_vehicle::on_create();
@@ -18,7 +15,7 @@ void service_cars::on_create() {
   half_size = 98;
   half_height = 50;
   engine_pos = 90;
-  engine_type = type <= 2 ? siren : 1;
+  engine_type = type <= 2 ? sound::siren : sound::engine_family;
   x = w.view_width() + half_size;
   start_engine();
 }

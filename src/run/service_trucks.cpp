@@ -1,12 +1,9 @@
 #include "run/service_trucks.h"
 
 #include "engine/kinds.h"
+#include "state/ids.h"
 
 namespace game {
-
-namespace {
-constexpr int siren = 18;
-}
 
 void service_trucks::on_create() {
   service_vehicle::on_create();
@@ -17,7 +14,7 @@ void service_trucks::on_create() {
   half_size = 120;
   half_height = 55;
   engine_pos = 124;
-  engine_type = (type == 3 || type == 4 || type == 11) ? siren : 0;
+  engine_type = (type == 3 || type == 4 || type == 11) ? sound::siren : sound::engine_diesel;
   x = w.view_width() + half_size;
   start_engine();
 }

@@ -1,13 +1,14 @@
 #include "run/tir_trucks.h"
 
 #include "engine/kinds.h"
+#include "state/ids.h"
 
 namespace game {
 
 void tir_trucks::on_create() {
   heavy_vehicle::on_create();
   head_color = world().random().irandom_range(0, 1) == 0 ? color : random_colour();
-  build("tir_truck", 256, 224, 0);
+  build("tir_truck", 256, 224, sound::engine_diesel);
 }
 
 void tir_trucks::on_draw(engine::Canvas& c) {

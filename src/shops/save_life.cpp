@@ -7,6 +7,7 @@
 #include "shops/wallet.h"
 #include "state/audio.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "widgets/ui_draw.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@
 namespace game {
 
 namespace {
-constexpr int sound_repair = 21;
 constexpr int achievement_dead_or_alive = 8;
 constexpr double sign_w = 300, sign_h = 150;
 }  // namespace
@@ -63,7 +63,7 @@ void save_life::buy() {
   auto& s = state(w);
   if (s.tokens < save_life_price) return;
   change_tokens(w, save_life_price, false);
-  play_audio(w, false, sound_repair, 99, false);
+  play_audio(w, false, sound::repair_1, 99, false);
   s.health = 1;
   if (auto* car = w.first<player_car>()) {
     car->revive();

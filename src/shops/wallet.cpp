@@ -4,6 +4,7 @@
 #include "progression/achievements.h"
 #include "state/audio.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/msg_box.h"
 
@@ -20,11 +21,11 @@ void change_tokens(engine::World& world, int amount, bool add) {
   auto& s = state(world);
   if (add) {
     s.tokens += amount;
-    play_audio(world, false, sound_tokens_gained, 99, false);
+    play_audio(world, false, sound::tokens_gained, 99, false);
   } else {
     // Callers check first; a balance below 0 would only come from a caller's mistake.
     s.tokens = std::max(0, s.tokens - amount);
-    play_audio(world, false, sound_tokens_spent, 99, false);
+    play_audio(world, false, sound::tokens_spent, 99, false);
   }
   save_data(world).save_tokens(s.tokens);
 }
@@ -64,6 +65,6 @@ void buy_color(engine::World& world, int colour, int price) {
   unlock_achievement_once(world, achievement_artist);
 }
 
-void open_not_enough_tokens(engine::World& world) { open_question(world, strings(world, 61), msg_button::get_tokens); }
+void open_not_enough_tokens(engine::World& world) { open_question(world, strings(world, text::not_enough_tokens), msg_button::get_tokens); }
 
 }  // namespace game

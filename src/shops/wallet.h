@@ -3,13 +3,11 @@
 #pragma once
 
 #include "engine/world.h"
+#include "state/ids.h"
 
 #include <string>
 
 namespace game {
-
-inline constexpr int sound_tokens_gained = 26;
-inline constexpr int sound_tokens_spent = 43;
 
 // Adds or takes `amount` and saves the balance, with the earning or the spending sound. It does
 // not check the balance: callers that spend make sure tokens >= amount first.

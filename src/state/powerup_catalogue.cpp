@@ -1,5 +1,7 @@
 #include "state/powerup_catalogue.h"
 
+#include "state/ids.h"
+
 namespace game {
 
 namespace {
@@ -12,26 +14,28 @@ const powerup_row* find_powerup(int id) {
 }
 
 int pickup_kind(int id, engine::Random& random) {
-  if (id < 8) return kind_instant;
-  if (id <= 9) return random.irandom_range(0, 1) == 0 ? kind_instant : kind_protective;
+  if (id < powerup::repair_1) return kind_instant;
+  if (id <= powerup::repair_2) return random.irandom_range(0, 1) == 0 ? kind_instant : kind_protective;
   return slot_kind(id);
 }
 
 int pickup_fix_health(int id, int max_health) {
-  if (max_health == 1 && id >= 8 && id <= 10) return 14;
-  if (max_health == 2 && (id == 9 || id == 10)) return 8;
-  if (max_health == 3 && id == 10) return 9;
+  using namespace powerup;
+  if (max_health == 1 && id >= repair_1 && id <= repair_full) return shield_1;
+  if (max_health == 2 && (id == repair_2 || id == repair_full)) return repair_1;
+  if (max_health == 3 && id == repair_full) return repair_2;
   return id;
 }
 
-// Each step works on the result of the one before: 17 early in a run falls through 15 and 19
-// to the steel ball.
+// Each step works on the result of the one before: the semi-truck early in a run falls through
+// the bye-cars and the jet to the steel ball.
 int pickup_fix_speed(int id, double gspeed) {
-  if (id == 26 && gspeed < 20) id = 24;
-  if (id == 24 && gspeed < 18) id = 6;
-  if (id == 17 && gspeed < 20) id = gspeed < 15 ? 15 : 16;
-  if (id == 15 && gspeed < 12) id = 19;
-  if (id == 19 && gspeed < 11) id = 18;
+  using namespace powerup;
+  if (id == slow_5 && gspeed < 20) id = slow_1;
+  if (id == slow_1 && gspeed < 18) id = score_2;
+  if (id == semi_truck && gspeed < 20) id = gspeed < 15 ? byecars : bus;
+  if (id == byecars && gspeed < 12) id = jet;
+  if (id == jet && gspeed < 11) id = pinball;
   return id;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/random.h"
+#include "state/ids.h"
 
 #include <array>
 
@@ -15,8 +16,8 @@ enum powerup_kind {
   kind_gamble = 4,      // a drawback traded for an advantage
 };
 
-inline constexpr int first_powerup = 5;
-inline constexpr int last_powerup = 28;
+inline constexpr int first_powerup = powerup::score_1;
+inline constexpr int last_powerup = powerup::slide;
 
 struct powerup_row {
   int id;
@@ -63,7 +64,9 @@ static_assert([] {
 const powerup_row* find_powerup(int id);
 
 // The kind a slot gives an id (the preset power-up and the random one use it too).
-constexpr int slot_kind(int id) { return id < 15 ? kind_protective : (id <= 23 ? kind_attack : kind_gamble); }
+constexpr int slot_kind(int id) {
+  return id < powerup::byecars ? kind_protective : (id <= powerup::shockwave ? kind_attack : kind_gamble);
+}
 
 // Pickups decide their own kind: the score bonuses are instant, the small repairs instant or
 // protective by a coin toss, the rest as in a slot.

@@ -3,6 +3,7 @@
 #include "engine/kinds.h"
 #include "engine/world.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "widgets/contracts.h"
 #include "widgets/navigation.h"
 #include "widgets/page_ids.h"
@@ -29,7 +30,7 @@ void button::on_create() {
 void button::press() {
   if (disabled) return;
   auto& w = world();
-  if (action != go_back_action) play_ui_sound(w, sound_press);
+  if (action != go_back_action) play_ui_sound(w, sound::press);
   switch (action) {
     case go_back_action:
       go_back(w);

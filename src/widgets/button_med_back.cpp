@@ -2,6 +2,7 @@
 
 #include "engine/kinds.h"
 #include "engine/world.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/button_med_size.h"
 #include "widgets/navigation.h"
@@ -14,7 +15,7 @@ constexpr int c_back_plate = rgb(208, 64, 52);
 }  // namespace
 
 void button_med_back::on_create() {
-  string_back = strings(world(), 20);
+  string_back = strings(world(), text::back);
   hit_width = med_width;
   hit_height = med_height;
   sprite = world().assets().sprite("button_med");

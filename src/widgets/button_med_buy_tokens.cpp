@@ -2,6 +2,7 @@
 
 #include "engine/kinds.h"
 #include "engine/world.h"
+#include "state/ids.h"
 #include "widgets/button_med_size.h"
 #include "widgets/navigation.h"
 #include "widgets/page_ids.h"
@@ -22,7 +23,7 @@ void button_med_buy_tokens::on_create() {
 
 void button_med_buy_tokens::press() {
   if (disabled) return;
-  play_ui_sound(world(), sound_press);
+  play_ui_sound(world(), sound::press);
   open_page(world(), page_shop_tokens);
 }
 

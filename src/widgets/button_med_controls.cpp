@@ -2,6 +2,7 @@
 
 #include "engine/kinds.h"
 #include "engine/world.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/button_med_size.h"
 #include "widgets/msg_box.h"
@@ -15,7 +16,7 @@ constexpr int c_controls_plate = rgb(52, 120, 210);
 }  // namespace
 
 void button_med_controls::on_create() {
-  label = strings(world(), 820);
+  label = strings(world(), text::controls);
   hit_width = med_width;
   hit_height = med_height;
 }
@@ -23,12 +24,12 @@ void button_med_controls::on_create() {
 void button_med_controls::press() {
   if (disabled) return;
   auto& w = world();
-  play_ui_sound(w, sound_press);
+  play_ui_sound(w, sound::press);
   auto& b = w.create<msg_box>(0, 0);
   b.type = 1;
-  b.text = strings(w, 821);
+  b.text = strings(w, text::controls_help);
   b.text_size = 26;
-  b.btn1_text = strings(w, 56);
+  b.btn1_text = strings(w, text::ok);
   b.btn1_type = msg_button::close;
   b.show_box();
 }

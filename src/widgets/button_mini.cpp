@@ -5,6 +5,7 @@
 #include "persistence/save_data.h"
 #include "state/audio.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "widgets/contracts.h"
 #include "widgets/navigation.h"
 #include "widgets/page_ids.h"
@@ -17,7 +18,6 @@ namespace game {
 namespace {
 constexpr double mini_size = 104;
 constexpr int c_mini_plate = rgb(52, 120, 210);
-constexpr int menu_music = 49, run_music = 48;
 
 // Opens a list page: over the main menu in menu_scene, over the pause or game-over page in a run.
 void open_list(engine::World& w, int id) {
@@ -41,7 +41,7 @@ void button_mini::press() {
   if (disabled) return;
   auto& w = world();
   auto& s = state(w);
-  play_ui_sound(w, sound_press);
+  play_ui_sound(w, sound::press);
   switch (type) {
     case challenges:
       open_list(w, page_challenges);
@@ -113,7 +113,7 @@ void button_mini::on_timer(int n) {
   auto& w = world();
   auto& s = state(w);
   if (n == music_on) {
-    play_audio(w, true, w.scene() == "menu_scene" ? menu_music : run_music, 100, true);
+    play_audio(w, true, w.scene() == "menu_scene" ? sound::menu_music : sound::run_music, 100, true);
     if (w.exists<pause_menu>() && s.musicid >= 0) {
       w.audio().set_gain(s.musicid, 0.4, 0);
       w.audio().set_pitch(s.musicid, 0.7);

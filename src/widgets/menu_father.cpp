@@ -3,6 +3,7 @@
 #include "engine/kinds.h"
 #include "engine/world.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "widgets/back_stack.h"
 #include "widgets/button_med_back.h"
 #include "widgets/navigation.h"
@@ -95,7 +96,7 @@ void menu_father::on_timer(int n) {
       if (std::abs(offset) <= animate_step) {
         offset = 0;
         place_objects();
-        play_ui_sound(world(), sound_arrived);
+        play_ui_sound(world(), sound::page_arrived);
         disabled = 0;
         set_timer(settle, 4);
       } else {

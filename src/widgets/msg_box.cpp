@@ -3,6 +3,7 @@
 #include "engine/kinds.h"
 #include "engine/world.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/back_stack.h"
 #include "widgets/button_med_back.h"
@@ -328,9 +329,9 @@ void open_question(engine::World& world, const std::string& text, msg_button::ac
   box.type = 2;
   box.text = text;
   if (details) details(box);
-  box.btn1_text = strings(world, 54);
+  box.btn1_text = strings(world, text::yes);
   box.btn1_type = yes;
-  box.btn2_text = strings(world, 55);
+  box.btn2_text = strings(world, text::no);
   box.btn2_type = msg_button::close;
   box.show_box();
 }

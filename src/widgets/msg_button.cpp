@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "persistence/save_data.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "state/web_addresses.h"
 #include "widgets/menu_father.h"
 #include "widgets/msg_box.h"
@@ -45,7 +46,7 @@ void msg_button::press() {
   if (disabled) return;
   auto& w = world();
   auto& s = state(w);
-  play_ui_sound(w, type > 0 ? sound_press : sound_back);
+  play_ui_sound(w, type > 0 ? sound::press : sound::back);
   msg_box* box = creator_id.get();
   switch (type) {
     case close:

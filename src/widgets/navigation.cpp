@@ -7,6 +7,7 @@
 #include "engine/kinds.h"
 #include "state/audio.h"
 #include "state/game.h"
+#include "state/ids.h"
 #include "text/strings.h"
 #include "widgets/contracts.h"
 #include "widgets/msg_box.h"
@@ -79,7 +80,7 @@ void open_page_from_run(engine::World& world, int id, bool disable_pause_button)
 void go_back(engine::World& world) {
   auto& s = state(world);
   if (!s.previous_pages.empty()) {
-    play_ui_sound(world, sound_back);
+    play_ui_sound(world, sound::back);
     slide_out_page(world, s.current_page);
     const int p = s.previous_pages.back();
     s.previous_pages.pop_back();
@@ -98,10 +99,10 @@ void go_back(engine::World& world) {
     // The only question whose YES stands on the right.
     auto& box = world.create<msg_box>(0, 0);
     box.type = 2;
-    box.text = strings(world, 53);
-    box.btn1_text = strings(world, 55);
+    box.text = strings(world, text::quit_question);
+    box.btn1_text = strings(world, text::no);
     box.btn1_type = 0;
-    box.btn2_text = strings(world, 54);
+    box.btn2_text = strings(world, text::yes);
     box.btn2_type = 1;
     box.show_box();
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/world.h"
+#include "state/ids.h"
 
 #include <functional>
 #include <string>
@@ -41,8 +42,7 @@ engine::Instance* host_instance(engine::World& world);
 // The menus' touch feedback: a large white puff of smoke where a touch was released.
 void touch_feedback(engine::World& world, double x, double y);
 
-// The menu sounds, interface priority.
-enum ui_sound : int { sound_press = 44, sound_back = 45, sound_arrived = 46 };
+// A menu sound (sound::press, sound::back, sound::page_arrived) at interface priority.
 void play_ui_sound(engine::World& world, int sound);
 
 // The signs and small buttons of what lies beneath a page inside a run (the pause menu's, the
