@@ -9,6 +9,8 @@
 #include "run/director.h"
 #include "run/player_car.h"
 #include "state/game.h"
+#include "state/ids.h"
+#include "state/powerup_catalogue.h"
 #include "state/run_frame.h"
 
 #include <algorithm>
@@ -103,13 +105,14 @@ std::vector<upcoming_spawn> upcoming_traffic(engine::World& world) {
 
 slot_use use_for(int power_up, int health, int max_health) {
   switch (power_up) {
-    case 8: case 9: case 10:  // repairs
+    case powerup::repair_1: case powerup::repair_2: case powerup::repair_full:
       return health < max_health ? slot_use::fire_now : slot_use::fire_when_cornered;
-    case 11: case 12: case 13: case 14:  // shields, hover and jump
-    case 16: case 17:                    // a bus or a semi-truck smashes what it touches
-    case 23:                             // the shockwave knocks out everything near
+    case powerup::shield_5: case powerup::hover: case powerup::jump: case powerup::shield_1:
+    case powerup::bus: case powerup::semi_truck:  // a bus or a semi-truck smashes what it touches
+    case powerup::shockwave:                      // the shockwave knocks out everything near
       return slot_use::fire_when_cornered;
-    case 15: case 18: case 19: case 20: case 21: case 22:
+    case powerup::byecars: case powerup::pinball: case powerup::jet:
+    case powerup::rocket_homing: case powerup::rocket_straight: case powerup::rocket_triple:
       // Exploded traffic still hurts: fire while nothing is near, for the points and the slot.
       return slot_use::fire_now;
     default:  // gambles: spins, slow-downs, inverted steering
@@ -119,10 +122,10 @@ slot_use use_for(int power_up, int health, int max_health) {
 
 int warning_frames(int power_up) {
   switch (power_up) {
-    case 23: return 40;           // wrecks need time to slide out of the way
-    case 16: case 17: return 20;  // the car grows into its new form
-    case 11: case 14: return 15;  // shields
-    default: return 9;            // a tap takes two frames to reach the slot, the effect a few more
+    case powerup::shockwave: return 40;                      // wrecks need time to slide out of the way
+    case powerup::bus: case powerup::semi_truck: return 20;  // the car grows into its new form
+    case powerup::shield_5: case powerup::shield_1: return 15;
+    default: return 9;  // a tap takes two frames to reach the slot, the effect a few more
   }
 }
 
@@ -135,9 +138,9 @@ std::vector<road_obstacle> wanted_pickups(engine::World& world) {
   for (button_pwrup* b : world.all<button_pwrup>()) slot_free = slot_free || b->empty;
   for (pwup* p : world.all<pwup>()) {
     if (p->hit) continue;
-    const bool repair = (p->power_up == 8 || p->power_up == 9) && p->type == 1;
-    const bool useful = p->type == 1 ? repair && s.health < car->max_health
-                                     : slot_free && use_for(p->power_up, s.health, car->max_health) != slot_use::discard;
+    const bool repair = (p->power_up == powerup::repair_1 || p->power_up == powerup::repair_2) && p->type == kind_instant;
+    const bool useful = p->type == kind_instant ? repair && s.health < car->max_health
+                                                : slot_free && use_for(p->power_up, s.health, car->max_health) != slot_use::discard;
     if (!useful) continue;
     // Still dropping: it waits at the drop point until the road takes it.
     road_obstacle o = still_at(p->x, p->y, 0, 0);
