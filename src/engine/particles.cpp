@@ -202,10 +202,11 @@ ParticleType type_of(const ParticleRow& row, const Sprite* sprite, double speed_
   return t;
 }
 
-// The built-in effects draw discs.
-//                                       sprite size         incr    orient  incr colours    alphas         blend           life      speed     incr   direction  rel    wiggle gravity
-constexpr ParticleRow effect_smoke_row = {-1, {0.6, 1.0},   0.02,   {0, 0}, 0,   {c_white}, {0.6, 0.3, 0}, Blend::normal,   {30, 50}, {0.3, 1.2}, 0,    {0, 360},  false, 0,     0,    270, 10};
-constexpr ParticleRow effect_spark_row = {-1, {0.25, 0.45}, -0.005, {0, 0}, 0,   {c_white}, {1, 0},        Blend::additive, {25, 45}, {2, 5},   -0.08, {0, 360},  false, 0,     0.05};
+// The built-in effects draw discs. Columns as in ParticleRow: sprite, size, its growth, orientation,
+// its turn, colours, opacities, blend, life, speed, its change, direction, then turned along the
+// motion, size wiggle, gravity, gravity's direction, disc radius.
+constexpr ParticleRow effect_smoke_row = {-1, {0.6, 1.0},   0.02,   {0, 0}, 0, {c_white}, {0.6, 0.3, 0}, Blend::normal,   {30, 50}, {0.3, 1.2}, 0,     {0, 360}, false, 0, 0,    270, 10};
+constexpr ParticleRow effect_spark_row = {-1, {0.25, 0.45}, -0.005, {0, 0}, 0, {c_white}, {1, 0},        Blend::additive, {25, 45}, {2, 5},     -0.08, {0, 360}, false, 0, 0.05, 270, 8};
 
 }  // namespace
 

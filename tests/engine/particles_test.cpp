@@ -77,3 +77,40 @@ TEST(Particles, a_size_wiggle_swings_the_drawn_size_within_its_amount) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row reaches the type field by field: every value distinct, so two crossed columns show.
+TEST(Particles, a_row_makes_its_type_with_speeds_scaled) {
+  engine::Assets assets;
+  engine::Sprite s;
+  s.name = "140";
+  const engine::Sprite* sprite = &assets.add_sprite(s);
+  const engine::ParticleRow row = {140, {0.1, 0.2}, 0.3, {4, 5}, 6, {7, 8}, {0.9, 0.8, 0.7}, engine::Blend::additive,
+                                   {11, 12}, {13, 14}, 15, {16, 17}, true, 18, 19, 20, 21};
+  const engine::ParticleType t = engine::particle_type(row, assets, 2);
+  EXPECT_EQ(t.sprite, sprite);
+  EXPECT_EQ(std::vector<double>({t.size_min, t.size_max, t.size_incr, t.size_wiggle}),
+            std::vector<double>({0.1, 0.2, 0.3, 18}));
+  EXPECT_EQ(std::vector<double>({t.orient_min, t.orient_max, t.orient_incr}), std::vector<double>({4, 5, 6}));
+  EXPECT_TRUE(t.orient_relative);
+  EXPECT_EQ(t.color_count, 2);
+  EXPECT_EQ(std::vector<int>(t.colors, t.colors + 2), std::vector<int>({7, 8}));
+  EXPECT_EQ(t.alpha_count, 3);
+  EXPECT_EQ(std::vector<double>(t.alphas, t.alphas + 3), std::vector<double>({0.9, 0.8, 0.7}));
+  EXPECT_TRUE(t.additive);
+  EXPECT_EQ(std::vector<int>({t.life_min, t.life_max}), std::vector<int>({11, 12}));
+  EXPECT_EQ(std::vector<double>({t.speed_min, t.speed_max, t.speed_incr}), std::vector<double>({26, 28, 15}));
+  EXPECT_EQ(std::vector<double>({t.dir_min, t.dir_max}), std::vector<double>({16, 17}));
+  EXPECT_EQ(std::vector<double>({t.gravity, t.gravity_dir, t.disc_radius}), std::vector<double>({19, 20, 21}));
+
+  // A disc row, or a sprite the data lacks, draws without a sprite; a short ramp keeps its count.
+  const engine::ParticleRow disc = {-1, {1, 1}, 0, {0, 0}, 0, {7}, {1}};
+  EXPECT_EQ(engine::particle_type(disc, assets).sprite, nullptr);
+  EXPECT_EQ(engine::particle_type(disc, assets).color_count, 1);
+  engine::ParticleRow missing = row;
+  missing.sprite = 141;
+  EXPECT_EQ(engine::particle_type(missing, assets).sprite, nullptr);
+}
+
+}  // namespace
