@@ -58,14 +58,14 @@ int run(int argc, char** argv) {
     commands = std::get<std::vector<Command>>(parsed_script);
   }
 
-  auto created = Session::create(o, argc > 0 ? argv[0] : nullptr, script_needs_pixels(commands));
-  if (auto* error = std::get_if<std::string>(&created)) {
-    platform::report_fatal(*error, !o.headless);
-    return 1;
-  }
-  std::shared_ptr<Session> session = std::move(std::get<std::unique_ptr<Session>>(created));
-
+  const char* argv0 = argc > 0 ? argv[0] : nullptr;
   if (!script_path.empty()) {
+    auto created = Session::create(o, argv0, script_needs_pixels(commands));
+    if (auto* error = std::get_if<std::string>(&created)) {
+      platform::report_fatal(*error, !o.headless);
+      return 1;
+    }
+    auto session = std::move(std::get<std::unique_ptr<Session>>(created));
     ScenarioRunner runner(*session, std::cout);
     if (auto e = runner.run(commands)) {
       std::cerr << "script:" << e->line << ": " << e->message << "\n";
@@ -73,17 +73,50 @@ int run(int argc, char** argv) {
     }
     return 0;
   }
+
   // Played in real time; with --autoplay the session plays itself until the person takes over.
-  // The loop owns the session: in a browser this function is left long before the last frame.
-  Session* played = session.get();
+  // The art loads a piece a frame (a browser page draws its progress between them), then the
+  // session plays. The loop owns everything: in a browser this function is left long before
+  // the last frame.
+  auto begun = Session::begin(o, argv0, false);
+  if (auto* error = std::get_if<std::string>(&begun)) {
+    platform::report_fatal(*error, !o.headless);
+    return 1;
+  }
+  struct Played {
+    std::unique_ptr<Session::Start> start;
+    std::unique_ptr<Session> session;
+    int exit_code = 0;
+  };
+  auto played = std::make_shared<Played>();
+  played->start = std::move(std::get<std::unique_ptr<Session::Start>>(begun));
+  const bool headless = o.headless;
   platform::run_frames(
-      [session = std::move(session)]() mutable {
-        if (session->iterate()) return true;
-        session.reset();
+      [played, headless]() {
+        if (played->start) {
+          if (played->start->step()) {
+            platform::show_start_progress(played->start->progress());
+            return true;
+          }
+          auto made = played->start->finish();
+          played->start.reset();
+          if (auto* error = std::get_if<std::string>(&made)) {
+            platform::report_fatal(*error, !headless);
+            played->exit_code = 1;
+            return false;
+          }
+          played->session = std::move(std::get<std::unique_ptr<Session>>(made));
+          return true;
+        }
+        if (played->session->iterate()) return true;
+        played->session.reset();
         return false;
       },
-      [played] { played->wait_for_next_step(); }, [played] { return played->world().frame_count(); });
-  return 0;
+      [played] {
+        if (played->session) played->session->wait_for_next_step();
+      },
+      [played] { return played->session ? played->session->world().frame_count() : 0; });
+  return played->exit_code;
 }
 
 }  // namespace app

@@ -36,7 +36,16 @@ long long now_ns() {
 }  // namespace
 
 std::variant<std::unique_ptr<Session>, std::string> Session::create(const Options& o, const char* argv0, bool pixels) {
-  std::unique_ptr<Session> s(new Session());
+  auto begun = begin(o, argv0, pixels);
+  if (auto* error = std::get_if<std::string>(&begun)) return *error;
+  return std::get<std::unique_ptr<Start>>(begun)->finish();
+}
+
+std::variant<std::unique_ptr<Session::Start>, std::string> Session::begin(const Options& o, const char* argv0,
+                                                                         bool pixels) {
+  std::unique_ptr<Start> start(new Start());
+  start->session_.reset(new Session());
+  Session* s = start->session_.get();
   s->options_ = o;
   std::string error;
   if (!platform::init_sdl(!o.headless, error)) {
@@ -83,8 +92,29 @@ std::variant<std::unique_ptr<Session>, std::string> Session::create(const Option
   s->canvas_ = std::make_unique<platform::SdlCanvas>(renderer, view_w, view_h, data_dir + "/fonts");
   s->canvas_->set_present_to_output(s->window_ != nullptr);
   s->assets_ = std::make_unique<engine::Assets>();
-  if (auto err = platform::load_assets(data_dir, *s->assets_, *s->canvas_)) return *err;
+  auto load = platform::AssetLoad::begin(data_dir, *s->assets_, *s->canvas_);
+  if (auto* error = std::get_if<std::string>(&load)) return *error;
+  start->load_ = std::move(std::get<std::unique_ptr<platform::AssetLoad>>(load));
+  start->data_dir_ = data_dir;
+  start->view_w_ = view_w;
+  start->view_h_ = view_h;
+  return start;
+}
 
+Session::Start::~Start() = default;
+
+bool Session::Start::step() { return load_ && load_->step(); }
+
+double Session::Start::progress() const { return load_ ? load_->progress() : 1.0; }
+
+std::variant<std::unique_ptr<Session>, std::string> Session::Start::finish() {
+  if (!session_ || !load_) return "the session was started already";
+  if (auto err = load_->finish()) return *err;
+  load_.reset();
+  std::unique_ptr<Session> s = std::move(session_);
+  const Options& o = s->options_;
+  const std::string& data_dir = data_dir_;
+  const int view_w = view_w_, view_h = view_h_;
   s->audio_ = platform::make_audio(o.headless, data_dir);
   s->services_ = platform::make_services({o.headless, o.locale, o.date, o.debug});
   s->achievements_ = platform::make_achievements();

@@ -16,6 +16,7 @@
 #include <variant>
 
 namespace platform {
+class AssetLoad;
 class SdlCanvas;
 class SdlWindow;
 class SoftwareTarget;
@@ -27,6 +28,10 @@ class Session {
  public:
   // pixels: headless sessions draw real pixels (for screenshots) only when asked.
   static std::variant<std::unique_ptr<Session>, std::string> create(const Options& o, const char* argv0, bool pixels);
+  // The same start in pieces, for a played session whose browser page shows the progress
+  // between them (create() runs them all at once).
+  class Start;
+  static std::variant<std::unique_ptr<Start>, std::string> begin(const Options& o, const char* argv0, bool pixels);
   ~Session();
 
   engine::World& world() { return *world_; }
@@ -91,6 +96,25 @@ class Session {
   // Windowed sessions keep the window's place and the key bindings in this folder.
   std::string desktop_dir_;
   std::array<int, engine::key_count> desktop_keys_{};
+};
+
+// A session on its way: the window is open and the art loads a piece at a time.
+class Session::Start {
+ public:
+  ~Start();
+  // Loads one more piece (an atlas to its texture); false once none is left.
+  bool step();
+  double progress() const;  // 0 to 1
+  // Loads what is left and makes the world: the session, or why it could not start.
+  std::variant<std::unique_ptr<Session>, std::string> finish();
+
+ private:
+  friend class Session;
+  Start() = default;
+  std::unique_ptr<Session> session_;
+  std::unique_ptr<platform::AssetLoad> load_;
+  std::string data_dir_;
+  int view_w_ = 0, view_h_ = 0;
 };
 
 }  // namespace app

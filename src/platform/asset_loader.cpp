@@ -237,12 +237,42 @@ class SceneAtlases {
 
 }  // namespace
 
-std::optional<std::string> load_assets(const std::string& data_dir, engine::Assets& assets, SdlCanvas& canvas) {
-  const fs::path dir = engine::utf8_path(data_dir);
-  const fs::path manifest_path = dir / "manifest.json";
+// What a load holds between its pieces.
+struct AssetLoad::State {
+  engine::Assets* assets = nullptr;
+  SdlCanvas* canvas = nullptr;
+  fs::path dir, manifest_path;
+  json m;
+  // Which freeways' runs, or which scenes, need each atlas; with neither (or not given) it is
+  // kept loaded all the time.
+  std::vector<std::vector<int>> atlas_freeways;
+  std::vector<std::vector<std::string>> atlas_scenes;
+  std::map<std::string, engine::Sprite> sprites;
+  std::vector<std::vector<FramePlace>> places;
+  std::unique_ptr<AtlasDecoder> decoder;
+  std::vector<std::string> errors;
+  size_t taken = 0;
+  bool more = true;
+
+  bool some_scenes_only(size_t a) const { return !atlas_freeways[a].empty() || !atlas_scenes[a].empty(); }
+};
+
+AssetLoad::AssetLoad() : s_(std::make_unique<State>()) {}
+AssetLoad::~AssetLoad() = default;
+
+std::variant<std::unique_ptr<AssetLoad>, std::string> AssetLoad::begin(const std::string& data_dir,
+                                                                       engine::Assets& assets, SdlCanvas& canvas) {
+  std::unique_ptr<AssetLoad> load(new AssetLoad);
+  State& s = *load->s_;
+  s.assets = &assets;
+  s.canvas = &canvas;
+  s.dir = engine::utf8_path(data_dir);
+  const fs::path& dir = s.dir;
+  s.manifest_path = dir / "manifest.json";
+  const fs::path& manifest_path = s.manifest_path;
   std::ifstream in(manifest_path);
   if (!in) return "cannot read " + engine::utf8_text(manifest_path) + " (build the game's data, or set VELQUORA_DATA)";
-  json m;
+  json& m = s.m;
   try {
     m = json::parse(in);
   } catch (const json::exception& e) {
@@ -250,21 +280,17 @@ std::optional<std::string> load_assets(const std::string& data_dir, engine::Asse
   }
   try {
     const auto& atlas_names = m.at("atlases");
-    // Which freeways' runs, or which scenes, need each atlas; with neither (or not given) it is
-    // kept loaded all the time.
-    std::vector<std::vector<int>> atlas_freeways(atlas_names.size());
-    std::vector<std::vector<std::string>> atlas_scenes(atlas_names.size());
+    s.atlas_freeways.resize(atlas_names.size());
+    s.atlas_scenes.resize(atlas_names.size());
     for (size_t a = 0; a < atlas_names.size(); ++a) {
       if (m.contains("atlas_freeways") && a < m.at("atlas_freeways").size())
-        atlas_freeways[a] = m.at("atlas_freeways").at(a).get<std::vector<int>>();
+        s.atlas_freeways[a] = m.at("atlas_freeways").at(a).get<std::vector<int>>();
       if (m.contains("atlas_scenes") && a < m.at("atlas_scenes").size())
-        atlas_scenes[a] = m.at("atlas_scenes").at(a).get<std::vector<std::string>>();
+        s.atlas_scenes[a] = m.at("atlas_scenes").at(a).get<std::vector<std::string>>();
     }
-    auto some_scenes_only = [&](size_t a) { return !atlas_freeways[a].empty() || !atlas_scenes[a].empty(); };
-    std::map<std::string, engine::Sprite> sprites;
-    std::vector<std::vector<FramePlace>> places(atlas_names.size());
+    s.places.resize(atlas_names.size());
     for (const auto& [key, def] : m.at("sprites").items()) {
-      engine::Sprite& spr = sprites[key];
+      engine::Sprite& spr = s.sprites[key];
       spr.name = key;
       spr.width = def.at("width").get<int>();
       spr.height = def.at("height").get<int>();
@@ -278,7 +304,7 @@ std::optional<std::string> load_assets(const std::string& data_dir, engine::Asse
         engine::Frame& frame = spr.frames[index++];
         frame.x = fr.at("x").get<int>();
         frame.y = fr.at("y").get<int>();
-        places[static_cast<size_t>(a)].push_back(FramePlace{key, &frame, spr.width, spr.height});
+        s.places[static_cast<size_t>(a)].push_back(FramePlace{key, &frame, spr.width, spr.height});
       }
     }
     std::vector<fs::path> atlas_files;
@@ -289,7 +315,7 @@ std::optional<std::string> load_assets(const std::string& data_dir, engine::Asse
     // than the one that made them; mapped on their own, each goes back to the system when freed
     // instead of staying in a thread's heap.
     map_large_allocations_alone();
-    AtlasDecoder decoder(std::move(atlas_files), places, worker_threads(2));
+    s.decoder = std::make_unique<AtlasDecoder>(std::move(atlas_files), s.places, worker_threads(2));
 
     // While the atlases decode: background sizes, sound files, fonts.
     // Backgrounds are large and a scene shows a few: only their size is read now, the canvas
@@ -318,51 +344,84 @@ std::optional<std::string> load_assets(const std::string& data_dir, engine::Asse
     }
     std::string error;
     if (!canvas.fonts_ok(error)) return error;
-
-    // Each atlas goes to its texture as soon as it is decoded, and its pixels go right after;
-    // freeway props' atlases give their masks only, until a run needs them. The first scene lets
-    // go of the other scenes' art.
-    std::vector<std::string> errors(places.size());
-    SurfacePtr pixels;
-    for (int a; (a = decoder.take(pixels, error)) >= 0;) {
-      if (!pixels) {
-        errors[static_cast<size_t>(a)] = error;
-        continue;
-      }
-      const int texture = atlas_freeways[static_cast<size_t>(a)].empty() ? canvas.add_texture(pixels.get()) : -1;
-      pixels.reset();
-      for (FramePlace& p : places[static_cast<size_t>(a)]) p.frame->texture = texture;
-    }
-    for (const std::string& e : errors)
-      if (!e.empty()) return e;
-    // Where each frame of scene art sits in its sprite, to find it again once the sprites moved
-    // into assets.
-    std::vector<std::vector<std::pair<std::string, size_t>>> scene_frames(places.size());
-    for (size_t a = 0; a < places.size(); ++a)
-      if (some_scenes_only(a))
-        for (const FramePlace& p : places[a])
-          scene_frames[a].emplace_back(p.sprite, static_cast<size_t>(p.frame - sprites.at(p.sprite).frames.data()));
-    std::vector<int> textures(places.size(), -1);
-    for (size_t a = 0; a < places.size(); ++a)
-      if (!places[a].empty()) textures[a] = places[a].front().frame->texture;
-    for (auto& [key, spr] : sprites) assets.add_sprite(std::move(spr));
-    std::vector<SceneAtlases::Atlas> scene_art;
-    for (size_t a = 0; a < places.size(); ++a) {
-      if (!some_scenes_only(a)) continue;
-      SceneAtlases::Atlas atlas{dir / atlas_names.at(a).get<std::string>(), atlas_freeways[a], atlas_scenes[a], {},
-                                textures[a]};
-      for (const auto& [name, index] : scene_frames[a])
-        atlas.frames.push_back(&assets.sprites().at(name)->frames[index]);
-      scene_art.push_back(std::move(atlas));
-    }
-    if (!scene_art.empty()) {
-      auto keeper = std::make_shared<SceneAtlases>(canvas, std::move(scene_art));
-      assets.set_art_keeper([keeper](const std::string& scene, int background) { keeper->keep(scene, background); });
-    }
   } catch (const json::exception& e) {
     return "bad manifest " + engine::utf8_text(manifest_path) + ": " + e.what();
   }
+  s.errors.resize(s.places.size());
+  return load;
+}
+
+// Each atlas goes to its texture as soon as it is decoded, and its pixels go right after;
+// freeway props' atlases give their masks only, until a run needs them.
+bool AssetLoad::step() {
+  State& s = *s_;
+  if (!s.more) return false;
+  SurfacePtr pixels;
+  std::string error;
+  const int a = s.decoder->take(pixels, error);
+  if (a < 0) {
+    s.more = false;
+    return false;
+  }
+  ++s.taken;
+  if (!pixels) {
+    s.errors[static_cast<size_t>(a)] = error;
+    return true;
+  }
+  const int texture = s.atlas_freeways[static_cast<size_t>(a)].empty() ? s.canvas->add_texture(pixels.get()) : -1;
+  pixels.reset();
+  for (FramePlace& p : s.places[static_cast<size_t>(a)]) p.frame->texture = texture;
+  return true;
+}
+
+double AssetLoad::progress() const {
+  return s_->places.empty() ? 1.0 : static_cast<double>(s_->taken) / static_cast<double>(s_->places.size());
+}
+
+std::optional<std::string> AssetLoad::finish() {
+  State& s = *s_;
+  while (step()) {
+  }
+  s.decoder.reset();
+  for (const std::string& e : s.errors)
+    if (!e.empty()) return e;
+  try {
+    const auto& atlas_names = s.m.at("atlases");
+    auto& places = s.places;
+    // Where each frame of scene art sits in its sprite, to find it again once the sprites moved
+    // into assets. The first scene lets go of the other scenes' art.
+    std::vector<std::vector<std::pair<std::string, size_t>>> scene_frames(places.size());
+    for (size_t a = 0; a < places.size(); ++a)
+      if (s.some_scenes_only(a))
+        for (const FramePlace& p : places[a])
+          scene_frames[a].emplace_back(p.sprite, static_cast<size_t>(p.frame - s.sprites.at(p.sprite).frames.data()));
+    std::vector<int> textures(places.size(), -1);
+    for (size_t a = 0; a < places.size(); ++a)
+      if (!places[a].empty()) textures[a] = places[a].front().frame->texture;
+    for (auto& [key, spr] : s.sprites) s.assets->add_sprite(std::move(spr));
+    std::vector<SceneAtlases::Atlas> scene_art;
+    for (size_t a = 0; a < places.size(); ++a) {
+      if (!s.some_scenes_only(a)) continue;
+      SceneAtlases::Atlas atlas{s.dir / atlas_names.at(a).get<std::string>(), s.atlas_freeways[a], s.atlas_scenes[a],
+                                {}, textures[a]};
+      for (const auto& [name, index] : scene_frames[a])
+        atlas.frames.push_back(&s.assets->sprites().at(name)->frames[index]);
+      scene_art.push_back(std::move(atlas));
+    }
+    if (!scene_art.empty()) {
+      auto keeper = std::make_shared<SceneAtlases>(*s.canvas, std::move(scene_art));
+      s.assets->set_art_keeper([keeper](const std::string& scene, int background) { keeper->keep(scene, background); });
+    }
+  } catch (const json::exception& e) {
+    return "bad manifest " + engine::utf8_text(s.manifest_path) + ": " + e.what();
+  }
   return std::nullopt;
+}
+
+std::optional<std::string> load_assets(const std::string& data_dir, engine::Assets& assets, SdlCanvas& canvas) {
+  auto begun = AssetLoad::begin(data_dir, assets, canvas);
+  if (auto* error = std::get_if<std::string>(&begun)) return *error;
+  return std::get<std::unique_ptr<AssetLoad>>(begun)->finish();
 }
 
 std::string find_data_dir(const char* argv0) {

@@ -13,4 +13,8 @@ namespace platform {
 // frame_count is the game's frame number, which a page shows its scripts (tests wait on it).
 void run_frames(std::function<bool()> iterate, std::function<void()> wait, std::function<long long()> frame_count);
 
+// How far the start has come, 0 to 1: a browser page shows it in its loading bar; a desktop
+// window has nothing to show it in yet.
+void show_start_progress(double fraction);
+
 }  // namespace platform

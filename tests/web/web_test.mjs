@@ -102,9 +102,22 @@ async function again(options) {
   return page;
 }
 
-test('the page loads and draws the game with no console error', async () => {
-  const page = await fresh({ width: 1280, height: 720 });
+test('the page loads and draws the game with no console error, its bar moving while the game starts', async () => {
+  // The bar's widths the page showed while it said it was starting, each seen once the page
+  // had its thread back: the start must give it back between pieces.
+  const page = await fresh({ width: 1280, height: 720, before: (p) => p.evaluateOnNewDocument((starting) => {
+    window.startWidths = [];
+    document.addEventListener('DOMContentLoaded', () => {
+      const fill = document.getElementById('fill');
+      const message = document.getElementById('message');
+      new MutationObserver(() => {
+        if (message.textContent.startsWith(starting)) window.startWidths.push(fill.style.width);
+      }).observe(fill, { attributes: true });
+    });
+  }, tableText('english', 841)) });
   await firstFrame(page);
+  const widths = [...new Set(await page.evaluate(() => window.startWidths))].filter((w) => w !== '0%' && w !== '100%');
+  assert.ok(widths.length >= 3, 'the bar moved while the game started: ' + JSON.stringify(widths));
   await sleep(1500);
   const [whole] = await regions(page, await shot(page, 'first_frames_1280x720'), [[0, 0, 1280, 720]]);
   assert.ok(whole.colours > 50, 'the canvas shows a picture: ' + JSON.stringify(whole));

@@ -6,4 +6,6 @@ void run_frames(std::function<bool()> iterate, std::function<void()> wait, std::
   while (iterate()) wait();
 }
 
+void show_start_progress(double) {}
+
 }  // namespace platform

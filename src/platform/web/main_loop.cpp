@@ -14,6 +14,7 @@ struct Loop {
   std::function<bool()> iterate;
   std::function<long long()> frame_count;
   long long calls = 0;
+  bool drawn = false;
 };
 
 void tick(void* arg) {
@@ -37,11 +38,20 @@ void tick(void* arg) {
     EM_ASM(if (Module.onGameEnd) Module.onGameEnd(););
     return;
   }
-  // The page takes its loading screen away once a frame is on the canvas.
-  if (loop->calls == 1) EM_ASM(if (Module.onFirstFrame) Module.onFirstFrame(););
+  // The page takes its loading screen away once the game has drawn a frame.
+  if (!loop->drawn && more && loop->frame_count() > 0) {
+    loop->drawn = true;
+    EM_ASM(if (Module.onFirstFrame) Module.onFirstFrame(););
+  }
 }
 
 }  // namespace
+
+void show_start_progress(double fraction) {
+  EM_ASM({
+    if (Module.onStartProgress) Module.onStartProgress($0);
+  }, fraction);
+}
 
 void run_frames(std::function<bool()> iterate, std::function<void()>, std::function<long long()> frame_count) {
   // Lives as long as the page: the browser keeps calling after this function is gone.
