@@ -1,5 +1,6 @@
 #include "platform/openal_audio.h"
 
+#include <algorithm>
 #include <AL/al.h>
 #include <AL/alc.h>
 
@@ -230,13 +231,21 @@ void OpenalAudio::voice_changed(const Voice& v) {
 
 void OpenalAudio::listener_changed() {
   if (!context_) return;
+  // Only what changed since the last call goes to the device.
   const Listener& l = listener();
-  alListener3f(AL_POSITION, static_cast<ALfloat>(l.x), static_cast<ALfloat>(l.y), static_cast<ALfloat>(l.z));
-  alListener3f(AL_VELOCITY, static_cast<ALfloat>(l.vx), static_cast<ALfloat>(l.vy), static_cast<ALfloat>(l.vz));
-  const ALfloat orientation[6] = {static_cast<ALfloat>(l.at[0]), static_cast<ALfloat>(l.at[1]),
-                                  static_cast<ALfloat>(l.at[2]), static_cast<ALfloat>(l.up[0]),
-                                  static_cast<ALfloat>(l.up[1]), static_cast<ALfloat>(l.up[2])};
-  alListenerfv(AL_ORIENTATION, orientation);
+  const bool first = !sent_listener_;
+  const Listener& was = sent_listener_ ? *sent_listener_ : l;
+  if (first || l.x != was.x || l.y != was.y || l.z != was.z)
+    alListener3f(AL_POSITION, static_cast<ALfloat>(l.x), static_cast<ALfloat>(l.y), static_cast<ALfloat>(l.z));
+  if (first || l.vx != was.vx || l.vy != was.vy || l.vz != was.vz)
+    alListener3f(AL_VELOCITY, static_cast<ALfloat>(l.vx), static_cast<ALfloat>(l.vy), static_cast<ALfloat>(l.vz));
+  if (first || !std::equal(l.at, l.at + 3, was.at) || !std::equal(l.up, l.up + 3, was.up)) {
+    const ALfloat orientation[6] = {static_cast<ALfloat>(l.at[0]), static_cast<ALfloat>(l.at[1]),
+                                    static_cast<ALfloat>(l.at[2]), static_cast<ALfloat>(l.up[0]),
+                                    static_cast<ALfloat>(l.up[1]), static_cast<ALfloat>(l.up[2])};
+    alListenerfv(AL_ORIENTATION, orientation);
+  }
+  sent_listener_ = l;
 }
 
 bool OpenalAudio::exponent_distance_model() const {

@@ -75,6 +75,7 @@ class OpenalAudio final : public RecordedAudio {
     bool done = false;  // the file has given its last sample
   };
 
+  std::optional<Listener> sent_listener_;  // what the device was last told
   void* device_ = nullptr;   // ALCdevice
   void* context_ = nullptr;  // ALCcontext
   bool loopback_ = false;

@@ -226,7 +226,10 @@ void RecordedAudio::emitter_falloff(engine::EmitterHandle emitter, double refere
   });
 }
 
+// The listener is set every frame, mostly to where it already is; a device hears only changes
+// (a browser's OpenAL moves every voice's panner on each one).
 void RecordedAudio::listener_position(double x, double y, double z) {
+  if (listener_.x == x && listener_.y == y && listener_.z == z) return;
   listener_.x = x;
   listener_.y = y;
   listener_.z = z;
@@ -234,6 +237,7 @@ void RecordedAudio::listener_position(double x, double y, double z) {
 }
 
 void RecordedAudio::listener_velocity(double vx, double vy, double vz) {
+  if (listener_.vx == vx && listener_.vy == vy && listener_.vz == vz) return;
   listener_.vx = vx;
   listener_.vy = vy;
   listener_.vz = vz;
@@ -241,6 +245,8 @@ void RecordedAudio::listener_velocity(double vx, double vy, double vz) {
 }
 
 void RecordedAudio::listener_orientation(double ax, double ay, double az, double ux, double uy, double uz) {
+  const Listener& l = listener_;
+  if (l.at[0] == ax && l.at[1] == ay && l.at[2] == az && l.up[0] == ux && l.up[1] == uy && l.up[2] == uz) return;
   listener_.at[0] = ax;
   listener_.at[1] = ay;
   listener_.at[2] = az;
