@@ -86,14 +86,15 @@ function(velquora_web_target target)
     COMMENT "Packing the data for the browser"
     VERBATIM)
   # What the page downloads, gzipped, with the record it checks them against.
-  set(packed velquora.data velquora.wasm velquora.js)
+  set(packed velquora.data velquora.data.js velquora.wasm velquora.js)
   list(TRANSFORM packed APPEND .gz OUTPUT_VARIABLE packed_files)
   list(TRANSFORM packed_files PREPEND ${CMAKE_BINARY_DIR}/)
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/velquora.files.json ${packed_files}
     COMMAND ${CMAKE_COMMAND} "-DFILES=${packed}" -DRECORD=velquora.files.json
             -P ${CMAKE_SOURCE_DIR}/cmake/web_pack.cmake
-    DEPENDS ${target} ${CMAKE_BINARY_DIR}/velquora.data ${CMAKE_SOURCE_DIR}/cmake/web_pack.cmake
+    DEPENDS ${target} ${CMAKE_BINARY_DIR}/velquora.data ${CMAKE_BINARY_DIR}/velquora.data.js
+            ${CMAKE_SOURCE_DIR}/cmake/web_pack.cmake
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     COMMENT "Packing what the page downloads"
     VERBATIM)

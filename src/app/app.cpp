@@ -7,6 +7,7 @@
 #include "platform/main_loop.h"
 #include "platform/os.h"
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -94,7 +95,12 @@ int run(int argc, char** argv) {
   platform::run_frames(
       [played, headless]() {
         if (played->start) {
-          if (played->start->step()) {
+          // Pieces for up to a thirtieth of a second a frame: the page's bar moves, and the
+          // start does not wait a display refresh for every small atlas.
+          const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(33);
+          bool more = played->start->step();
+          while (more && std::chrono::steady_clock::now() < until) more = played->start->step();
+          if (more) {
             platform::show_start_progress(played->start->progress());
             return true;
           }
