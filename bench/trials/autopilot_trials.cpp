@@ -103,7 +103,7 @@ std::string slots_line(engine::World& w) {
 }
 
 std::optional<trial> play(uint64_t seed, const std::string& car, int minutes, long long stop_at, app::Session** keep,
-                          std::unique_ptr<app::Session>& holder, long long trace_from = -1) {
+                          std::unique_ptr<app::Session>& holder, long long trace_from = -1, bool plans = false) {
   holder = run_session(seed, car, keep != nullptr);
   if (!holder) return std::nullopt;
   auto& w = holder->world();
@@ -114,6 +114,9 @@ std::optional<trial> play(uint64_t seed, const std::string& car, int minutes, lo
   for (long long f = 0; f < minutes * 60LL * engine::F && s.health > 0 && f != stop_at; ++f) {
     holder->frame();
     if (trace_from >= 0 && f >= trace_from && (f - trace_from) % 3 == 0) fmt::print("{}\n", road_line(w, f));
+    // Exact to the last bit, so two builds' plans can be compared byte for byte.
+    if (const game::autopilot* a = plans ? w.first<game::autopilot>() : nullptr)
+      fmt::print("plan {} {} {:a} {}\n", seed, f, a->target_y, a->frames_safe);
     const game::player_car* p = w.first<game::player_car>();
     if (p && health > 0 && s.health < health && t.first_hit < 0) {
       t.first_hit = f;
@@ -140,7 +143,7 @@ int main(int argc, char** argv) {
   CLI::App cli{"Autopilot trials: seeded runs driven by the built-in driver"};
   uint64_t first = 1, last = 20;
   std::string car, shots;
-  bool trace = false;
+  bool trace = false, plans = false;
   int minutes = 10;
   cli.add_option("--first", first, "First seed");
   cli.add_option("--last", last, "Last seed");
@@ -148,6 +151,7 @@ int main(int argc, char** argv) {
   cli.add_option("--minutes", minutes, "Longest run")->check(CLI::PositiveNumber);
   cli.add_option("--shots", shots, "Folder for screenshots before and at each run's first hit");
   cli.add_flag("--trace", trace, "Print the road every third frame of the 2.5 s before each run's first hit");
+  cli.add_flag("--plans", plans, "Print every frame's plan (target in hexadecimal, frames safe) before each run's line");
   CLI11_PARSE(cli, argc, argv);
   if (last < first) {
     fmt::print(stderr, "autopilot_trials: --last is below --first\n");
@@ -157,7 +161,7 @@ int main(int argc, char** argv) {
   int past_20 = 0;
   for (uint64_t seed = first; seed <= last; ++seed) {
     std::unique_ptr<app::Session> holder;
-    const auto t = play(seed, car, minutes, -1, nullptr, holder);
+    const auto t = play(seed, car, minutes, -1, nullptr, holder, -1, plans);
     if (!t) return 1;
     fmt::print("seed {:3}  {:4.0f} s  speed {:5.2f}  first hit {}\n", seed, t->seconds, t->speed,
                t->first_hit < 0 ? std::string("none") : fmt::format("at {:.1f} s: {}", t->first_hit / 60.0, t->hit_by));
