@@ -287,7 +287,7 @@ double move_after(int s, int d) { return move_cost * (1 + 0.1 * s) * d; }
 // `reach` rows (`m[d]` the price of d rows), plus the row's own cost. The same candidates are
 // compared in the same order as row by row; a fixed reach lets the compiler unroll the moves.
 template <int Reach>
-void relax(const double* b, const double* cost, const double* m, int rows, int reach, double* out) {
+void relax(const double* b, const double* cost, const double* m, int rows, int reach, int from, int to, double* out) {
   const int moves = Reach > 0 ? Reach : reach;
   auto near_edge = [&](int r) {
     double x = b[r];
@@ -297,8 +297,9 @@ void relax(const double* b, const double* cost, const double* m, int rows, int r
     }
     out[r] = x + cost[r];
   };
-  const int lo = std::min(moves, rows), hi = std::max(lo, rows - moves);
-  for (int r = 0; r < lo; ++r) near_edge(r);
+  // Rows from..to; those a whole reach from both edges need no bounds checks.
+  const int lo = std::clamp(moves, from, to + 1), hi = std::clamp(rows - moves, lo, to + 1);
+  for (int r = from; r < lo; ++r) near_edge(r);
   for (int r = lo; r < hi; ++r) {
     double x = b[r];
     for (int d = 1; d <= moves; ++d) {
@@ -307,14 +308,22 @@ void relax(const double* b, const double* cost, const double* m, int rows, int r
     }
     out[r] = x + cost[r];
   }
-  for (int r = hi; r < rows; ++r) near_edge(r);
+  for (int r = hi; r <= to; ++r) near_edge(r);
 }
+
+// The rows a path of the car can be on at each step: within a reach per step of the rows its
+// first step may take. Values elsewhere are never read, so they are not worked out.
+struct cone {
+  int first = 0, last = 0, reach = 1, rows = 1;
+  int from(int s) const { return std::max(0, first - reach * (s - 1)); }
+  int to(int s) const { return std::min(rows - 1, last + reach * (s - 1)); }
+};
 
 // Steps hi down to lo (lo >= 1) of the dynamic programme: `best` holds the cheapest future from
 // each row after step hi on entry (its own cost included), from each row at step lo on return;
 // every step's values are kept in `value` for following the path afterwards. `extra` (sorted by
 // step) adds its costs to the shared ones.
-void backward(const grid& g, const costs& c, const std::vector<cost_run>* extra, int hi, int lo,
+void backward(const grid& g, const costs& c, const cone& paths, const std::vector<cost_run>* extra, int hi, int lo,
               std::vector<double>& best, double* value) {
   if (hi < lo) return;
   const int rows = g.rows, reach = g.reach_rows;
@@ -334,12 +343,13 @@ void backward(const grid& g, const costs& c, const std::vector<cost_run>* extra,
     }
     for (int d = 1; d <= reach; ++d) m[d] = move_after(s, d);
     double* v = value + g.cell(s, 0);
+    const int from = paths.from(s), to = paths.to(s);
     switch (reach) {
-      case 1: relax<1>(b, cost, m, rows, reach, v); break;
-      case 2: relax<2>(b, cost, m, rows, reach, v); break;
-      case 3: relax<3>(b, cost, m, rows, reach, v); break;
-      case 4: relax<4>(b, cost, m, rows, reach, v); break;
-      default: relax<0>(b, cost, m, rows, reach, v); break;
+      case 1: relax<1>(b, cost, m, rows, reach, from, to, v); break;
+      case 2: relax<2>(b, cost, m, rows, reach, from, to, v); break;
+      case 3: relax<3>(b, cost, m, rows, reach, from, to, v); break;
+      case 4: relax<4>(b, cost, m, rows, reach, from, to, v); break;
+      default: relax<0>(b, cost, m, rows, reach, from, to, v); break;
     }
     b = v;
   }
@@ -447,6 +457,17 @@ autopilot_plan plan_path(const plan_car& car, const std::vector<road_obstacle>& 
   known.sum_up(g);
   add_escapes(g, car, later, view_width, known);
 
+  // The first step starts from the car's own place, which lies between rows.
+  const double lo = g.y(0), hi = g.y(g.rows - 1);
+  const double here = std::clamp(car.y, lo, hi), reach = g.reach_rows * g.row_h;
+  int row = std::clamp(static_cast<int>(std::lround((here - g.base) / g.row_h)), 0, g.rows - 1);
+  cone paths{row, row, g.reach_rows, g.rows};
+  for (int r = 0; r < g.rows; ++r)
+    if (std::fabs(g.y(r) - here) <= reach + 1e-9) {
+      paths.first = std::min(paths.first, r);
+      paths.last = std::max(paths.last, r);
+    }
+
   value.resize(g.size());
   horizon_values(g, own);
   int split = horizon_steps;  // the step from which the future is branched
@@ -471,27 +492,23 @@ autopilot_plan plan_path(const plan_car& car, const std::vector<road_obstacle>& 
     shared_from = std::min(last_own + 1, horizon_steps);
     shared_value.resize(g.size());
     passed = end;
-    backward(g, known, nullptr, horizon_steps - 1, shared_from, passed, shared_value.data());
+    backward(g, known, paths, nullptr, horizon_steps - 1, shared_from, passed, shared_value.data());
     for (int l = 0; l < 4; ++l) {
       if (chance[l] <= 0) continue;
       branch_value[l].resize(g.size());
       lane_best = passed;
-      backward(g, known, &branch_runs[l], shared_from - 1, split, lane_best, branch_value[l].data());
+      backward(g, known, paths, &branch_runs[l], shared_from - 1, split, lane_best, branch_value[l].data());
       for (int r = 0; r < g.rows; ++r) own[r] += chance[l] * lane_best[r];
     }
     std::copy(own.begin(), own.end(), value.begin() + g.cell(split, 0));
-    backward(g, known, nullptr, split - 1, 1, own, value.data());
+    backward(g, known, paths, nullptr, split - 1, 1, own, value.data());
   } else {
-    backward(g, known, nullptr, horizon_steps - 1, 1, own, value.data());
+    backward(g, known, paths, nullptr, horizon_steps - 1, 1, own, value.data());
   }
   for (int r = 0; r < g.rows; ++r) own[r] += known.cost[g.cell(0, r)];
 
-  // The first step starts from the car's own place, which lies between rows.
-  const double lo = g.y(0), hi = g.y(g.rows - 1);
-  const double here = std::clamp(car.y, lo, hi), reach = g.reach_rows * g.row_h;
   autopilot_plan plan;
   plan.target_y = here;
-  int row = std::clamp(static_cast<int>(std::lround((here - g.base) / g.row_h)), 0, g.rows - 1);
   double best_cost = std::numeric_limits<double>::max();
   for (int r = 0; r < g.rows; ++r) {
     if (std::fabs(g.y(r) - here) > reach + 1e-9) continue;
