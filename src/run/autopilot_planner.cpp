@@ -56,20 +56,14 @@ struct grid {
 // are first added as runs of rows (differences along a step), then summed up.
 struct costs {
   std::vector<double> cost, add;
-  std::vector<int> crash, crash_add;
-  // taken[r]: a bit for each step in which a vehicle is touched at row r.
-  static_assert(horizon_steps <= 64);
-  std::vector<uint64_t> taken;
 
   // Ready for a new plan; the memory stays from one plan to the next. sum_up writes every cell
-  // of cost and crash before anything adds to them, and leaves add, crash_add and marks all zero.
+  // of cost before anything adds to it, and leaves add and marks all zero.
   void reset(const grid& g) {
     cost.resize(g.size());
-    crash.resize(g.size());
     taken.assign(g.rows, 0);
     if (add.size() != static_cast<size_t>(g.size() + horizon_steps)) {
       add.assign(g.size() + horizon_steps, 0);
-      crash_add.assign(g.size() + horizon_steps, 0);
       words = (g.rows + 1 + 63) / 64;
       marks.assign(static_cast<size_t>(horizon_steps) * words, 0);
     }
@@ -79,14 +73,14 @@ struct costs {
     const int at = s * (g.rows + 1);
     add[at + first] += value;
     add[at + last + 1] -= value;
-    if (hard) {
-      ++crash_add[at + first];
-      --crash_add[at + last + 1];
-    }
+    if (hard)
+      for (int r = first; r <= last; ++r) taken[r] |= uint64_t{1} << s;
     mark(s, first);
     mark(s, last + 1);
   }
 
+  // Whether a vehicle is touched at row r in step s.
+  bool crash(int s, int r) const { return (taken[r] >> s) & 1; }
   // Whether no vehicle is touched at row r in steps from..to.
   bool clear(int r, int from, int to) const {
     if (from > to) return true;
@@ -103,20 +97,13 @@ struct costs {
       edge[r] = edge_step_cost * std::clamp((std::fabs(g.y(r) - 362) - 60) / 120, 0.0, 1.0);
     for (int s = 0; s < horizon_steps; ++s) {
       double run = 0;
-      int hard = 0;
       const int at = s * (g.rows + 1);
       double* cost_row = &cost[g.cell(s, 0)];
-      int* crash_row = &crash[g.cell(s, 0)];
       int r = 0;
       auto fill_to = [&](int end) {
         // As the zeroed cell plus the run were: the same value, the sign of a zero included.
         const double summed = 0.0 + run;
-        if (hard)
-          for (int k = r; k < end; ++k) taken[k] |= uint64_t{1} << s;
-        for (; r < end; ++r) {
-          cost_row[r] = summed + edge[r];
-          crash_row[r] = hard;
-        }
+        for (; r < end; ++r) cost_row[r] = summed + edge[r];
       };
       for (int w = 0; w < words; ++w) {
         uint64_t bits = marks[s * words + w];
@@ -126,9 +113,7 @@ struct costs {
           bits &= bits - 1;
           fill_to(p);
           run += add[at + p];
-          hard += crash_add[at + p];
           add[at + p] = 0;
-          crash_add[at + p] = 0;
         }
       }
       fill_to(g.rows);
@@ -137,6 +122,9 @@ struct costs {
 
  private:
   std::vector<double> edge;
+  // taken[r]: a bit for each step in which a vehicle is touched at row r.
+  static_assert(horizon_steps <= 64);
+  std::vector<uint64_t> taken;
   std::vector<uint64_t> marks;  // per step, a bit for each place a run starts or ends at
   int words = 1;
 
@@ -246,8 +234,8 @@ void add_escapes(const grid& g, const plan_car& car, const std::vector<upcoming_
             const int at = s0 + j;
             const int want = std::clamp(q + dir * g.reach_rows, 0, g.rows - 1);
             // Nothing is known beyond the horizon.
-            if (at >= horizon_steps || !c.crash[g.cell(at, want)]) q = want;
-            else if (c.crash[g.cell(at, q)]) break;  // caught while waiting
+            if (at >= horizon_steps || !c.crash(at, want)) q = want;
+            else if (c.crash(at, q)) break;  // caught while waiting
             if (q < first || q > last) {
               escapes = at >= horizon_steps || c.clear(q, at, level);
               break;
@@ -334,16 +322,17 @@ void backward(const grid& g, const costs& c, const cone& paths, const std::vecto
   const double* b = best.data();
   for (int s = hi; s >= lo; --s) {
     const double* cost = &c.cost[g.cell(s, 0)];
+    const int from = paths.from(s), to = paths.to(s);
     while (k >= 0 && (*extra)[k].s > s) --k;
     if (k >= 0 && (*extra)[k].s == s) {
-      std::copy(cost, cost + rows, here.begin());
+      std::copy(cost + from, cost + to + 1, here.begin() + from);
       for (; k >= 0 && (*extra)[k].s == s; --k)
-        for (int r = (*extra)[k].first; r <= (*extra)[k].last; ++r) here[r] += (*extra)[k].value;
+        for (int r = std::max(from, (*extra)[k].first); r <= std::min(to, (*extra)[k].last); ++r)
+          here[r] += (*extra)[k].value;
       cost = here.data();
     }
     for (int d = 1; d <= reach; ++d) m[d] = move_after(s, d);
     double* v = value + g.cell(s, 0);
-    const int from = paths.from(s), to = paths.to(s);
     switch (reach) {
       case 1: relax<1>(b, cost, m, rows, reach, from, to, v); break;
       case 2: relax<2>(b, cost, m, rows, reach, from, to, v); break;
@@ -526,7 +515,7 @@ autopilot_plan plan_path(const plan_car& car, const std::vector<road_obstacle>& 
   plan.frames_safe = horizon_steps * step_frames;
   // The car keeps its first row through step 1, then follows the cheapest futures.
   for (int s = 0; s < split; ++s) {
-    if (known.crash[g.cell(s, row)]) {
+    if (known.crash(s, row)) {
       plan.frames_safe = s * step_frames;
       return plan;
     }
@@ -537,7 +526,7 @@ autopilot_plan plan_path(const plan_car& car, const std::vector<road_obstacle>& 
     int at = row;
     size_t from = 0;
     for (int s = split; s < horizon_steps && s * step_frames < plan.frames_safe; ++s) {
-      if (known.crash[g.cell(s, at)] || hard_at(branch_runs[l], s, at, from)) {
+      if (known.crash(s, at) || hard_at(branch_runs[l], s, at, from)) {
         plan.frames_safe = s * step_frames;
         break;
       }
