@@ -32,18 +32,8 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// RGBA bytes in memory order, whatever the PNG held. An RGBA PNG already decodes that way, and
-// then no second copy of a 16 MB atlas is made.
 SurfacePtr load_rgba(const fs::path& path, std::string& error) {
-  SurfacePtr raw(IMG_Load(engine::utf8_text(path).c_str()));
-  if (!raw) {
-    error = "cannot load " + engine::utf8_text(path) + ": " + IMG_GetError();
-    return nullptr;
-  }
-  if (raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) error = "cannot convert " + engine::utf8_text(path) + ": " + SDL_GetError();
-  return rgba;
+  return SurfacePtr(platform::load_rgba(engine::utf8_text(path), error));
 }
 
 // A frame's place in its atlas, for the worker that builds its mask.
@@ -247,6 +237,8 @@ struct AssetLoad::State {
   // kept loaded all the time.
   std::vector<std::vector<int>> atlas_freeways;
   std::vector<std::vector<std::string>> atlas_scenes;
+  // Atlases of one large sprite each, uploaded when the sprite is first drawn.
+  std::vector<bool> on_demand;
   std::map<std::string, engine::Sprite> sprites;
   std::vector<std::vector<FramePlace>> places;
   std::unique_ptr<AtlasDecoder> decoder;
@@ -254,7 +246,9 @@ struct AssetLoad::State {
   size_t taken = 0;
   bool more = true;
 
-  bool some_scenes_only(size_t a) const { return !atlas_freeways[a].empty() || !atlas_scenes[a].empty(); }
+  bool some_scenes_only(size_t a) const {
+    return !on_demand[a] && (!atlas_freeways[a].empty() || !atlas_scenes[a].empty());
+  }
 };
 
 AssetLoad::AssetLoad() : s_(std::make_unique<State>()) {}
@@ -282,7 +276,10 @@ std::variant<std::unique_ptr<AssetLoad>, std::string> AssetLoad::begin(const std
     const auto& atlas_names = m.at("atlases");
     s.atlas_freeways.resize(atlas_names.size());
     s.atlas_scenes.resize(atlas_names.size());
+    s.on_demand.resize(atlas_names.size(), false);
     for (size_t a = 0; a < atlas_names.size(); ++a) {
+      if (m.contains("atlas_on_demand") && a < m.at("atlas_on_demand").size())
+        s.on_demand[a] = m.at("atlas_on_demand").at(a).get<bool>();
       if (m.contains("atlas_freeways") && a < m.at("atlas_freeways").size())
         s.atlas_freeways[a] = m.at("atlas_freeways").at(a).get<std::vector<int>>();
       if (m.contains("atlas_scenes") && a < m.at("atlas_scenes").size())
@@ -352,7 +349,8 @@ std::variant<std::unique_ptr<AssetLoad>, std::string> AssetLoad::begin(const std
 }
 
 // Each atlas goes to its texture as soon as it is decoded, and its pixels go right after;
-// freeway props' atlases give their masks only, until a run needs them.
+// freeway props' atlases give their masks only, until a run needs them, and large sprites'
+// atlases until something draws them.
 bool AssetLoad::step() {
   State& s = *s_;
   if (!s.more) return false;
@@ -368,7 +366,11 @@ bool AssetLoad::step() {
     s.errors[static_cast<size_t>(a)] = error;
     return true;
   }
-  const int texture = s.atlas_freeways[static_cast<size_t>(a)].empty() ? s.canvas->add_texture(pixels.get()) : -1;
+  const size_t i = static_cast<size_t>(a);
+  const int texture = s.on_demand[i] ? s.canvas->add_texture_on_demand(
+                                           engine::utf8_text(s.dir / s.m.at("atlases").at(i).get<std::string>()))
+                      : s.atlas_freeways[i].empty() ? s.canvas->add_texture(pixels.get())
+                                                    : -1;
   pixels.reset();
   for (FramePlace& p : s.places[static_cast<size_t>(a)]) p.frame->texture = texture;
   return true;

@@ -84,19 +84,45 @@ SDL_Texture* SdlCanvas::texture_from(SDL_Surface* surface) {
   return t;
 }
 
+SDL_Surface* load_rgba(const std::string& file, std::string& error) {
+  SDL_Surface* raw = IMG_Load(file.c_str());
+  if (!raw) {
+    error = "cannot load " + file + ": " + IMG_GetError();
+    return nullptr;
+  }
+  if (raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raw);
+  if (!rgba) error = "cannot convert " + file + ": " + SDL_GetError();
+  return rgba;
+}
+
 int SdlCanvas::add_texture(SDL_Surface* surface) {
   if (!renderer_) return -1;
   SDL_Texture* t = texture_from(surface);
   if (!t) return -1;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  auto free_slot = std::find(textures_.begin(), textures_.end(), nullptr);
-  if (free_slot != textures_.end()) {
-    *free_slot = t;
-    return static_cast<int>(free_slot - textures_.begin());
-  }
+  for (size_t i = 0; i < textures_.size(); ++i)
+    if (!textures_[i] && on_demand_[i].file.empty()) {
+      textures_[i] = t;
+      return static_cast<int>(i);
+    }
   textures_.push_back(t);
+  on_demand_.emplace_back();
   return static_cast<int>(textures_.size()) - 1;
+}
+
+int SdlCanvas::add_texture_on_demand(const std::string& file) {
+  if (!renderer_ || file.empty()) return -1;
+  size_t i = 0;
+  while (i < textures_.size() && (textures_[i] || !on_demand_[i].file.empty())) ++i;
+  if (i == textures_.size()) {
+    textures_.push_back(nullptr);
+    on_demand_.emplace_back();
+  }
+  on_demand_[i].file = file;
+  return static_cast<int>(i);
 }
 
 void SdlCanvas::release_texture(int id) {
@@ -104,6 +130,56 @@ void SdlCanvas::release_texture(int id) {
   SDL_Texture*& t = textures_[static_cast<size_t>(id)];
   if (t) SDL_DestroyTexture(t);
   t = nullptr;
+  OnDemand& d = on_demand_[static_cast<size_t>(id)];
+  on_demand_bytes_ -= d.bytes;
+  d = OnDemand{};
+}
+
+SDL_Texture* SdlCanvas::texture(int id) {
+  if (id < 0 || id >= static_cast<int>(textures_.size())) return nullptr;
+  SDL_Texture*& t = textures_[static_cast<size_t>(id)];
+  OnDemand& d = on_demand_[static_cast<size_t>(id)];
+  if (d.file.empty()) return t;
+  d.last_drawn = frame_no_;
+  if (t || d.unreadable) return t;
+  std::string error;
+  if (SDL_Surface* s = load_rgba(d.file, error)) {
+    t = texture_from(s);
+    if (t) {
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+      d.bytes = static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4;
+      on_demand_bytes_ += d.bytes;
+    } else {
+      error = "cannot upload " + d.file + ": " + SDL_GetError();
+    }
+    SDL_FreeSurface(s);
+  }
+  if (!t) {
+    d.unreadable = true;
+    SDL_Log("%s", error.c_str());
+  }
+  return t;
+}
+
+int SdlCanvas::loaded_on_demand() const {
+  int n = 0;
+  for (size_t i = 0; i < textures_.size(); ++i) n += textures_[i] && !on_demand_[i].file.empty();
+  return n;
+}
+
+// Art drawn on demand stays while it is drawn now and then: a car that comes by again within a
+// few seconds finds its texture. What nothing drew for longer goes.
+void SdlCanvas::let_go_of_stale_art() {
+  constexpr long long stale_frames = 600;
+  for (size_t i = 0; i < textures_.size(); ++i) {
+    OnDemand& d = on_demand_[i];
+    if (!textures_[i] || d.file.empty() || d.last_drawn >= frame_no_ - stale_frames) continue;
+    SDL_DestroyTexture(textures_[i]);
+    textures_[i] = nullptr;
+    on_demand_bytes_ -= d.bytes;
+    d.bytes = 0;
+  }
 }
 
 TTF_Font* SdlCanvas::font(const std::string& name, int size) {
@@ -148,7 +224,10 @@ void SdlCanvas::ensure_frame_targets() {
 void SdlCanvas::begin_frame(int clear_color) {
   ++frame_no_;
   if (!render_ || dropped_) return;
-  if (frame_no_ % 30 == 0) let_go_of_stale_backgrounds();
+  if (frame_no_ % 30 == 0) {
+    let_go_of_stale_backgrounds();
+    let_go_of_stale_art();
+  }
   ensure_frame_targets();
   target_ = -1;
   SDL_SetRenderTarget(renderer_, frame_[current_]);

@@ -23,6 +23,11 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 
+// An image file's pixels as RGBA bytes in memory order, whatever the file held (an RGBA PNG
+// already decodes that way, and then no second copy is made); nullptr and a message naming the
+// file when it cannot be read. The caller frees it.
+SDL_Surface* load_rgba(const std::string& file, std::string& error);
+
 class SdlCanvas : public engine::Canvas {
  public:
   // renderer may be nullptr: then nothing is drawn, but text is still measured.
@@ -31,12 +36,23 @@ class SdlCanvas : public engine::Canvas {
 
   // Resources, owned by the canvas. Returns a texture id, or -1 when nothing is rendered.
   int add_texture(SDL_Surface* surface);
-  // Destroys a texture of add_texture; its id may be given out again.
+  // A texture read from an image file the first time something is drawn from it, and let go of
+  // again once nothing has been drawn from it for a while. Returns its id, or -1 when nothing is
+  // rendered.
+  int add_texture_on_demand(const std::string& file);
+  // Destroys a texture of add_texture or add_texture_on_demand; its id may be given out again.
   void release_texture(int id);
+  bool texture_loaded(int id) const {
+    return id >= 0 && id < static_cast<int>(textures_.size()) && textures_[static_cast<size_t>(id)];
+  }
+  // Textures of add_texture_on_demand uploaded now, and their pixel bytes.
+  int loaded_on_demand() const;
+  size_t on_demand_bytes() const { return on_demand_bytes_; }
   bool has_renderer() const { return renderer_ != nullptr; }
   // Sprite frames asked for while drawing whose art was not loaded; none in a correct game.
   long long unloaded_draws() const { return unloaded_draws_; }
-  SDL_Texture* texture(int id) const { return id >= 0 && id < static_cast<int>(textures_.size()) ? textures_[static_cast<size_t>(id)] : nullptr; }
+  // The texture to draw with; one made on demand is read from its file now if it is not loaded.
+  SDL_Texture* texture(int id);
   // A background's texture, loaded from its file on first use; the least recently drawn ones
   // are let go beyond a few, so only the freeways on screen hold memory. nullptr if unreadable.
   // opaque_out, when given, tells whether every pixel of the picture is opaque.
@@ -116,6 +132,7 @@ class SdlCanvas : public engine::Canvas {
                  int flip, int color, double alpha);
   void ensure_frame_targets();
   void let_go_of_stale_backgrounds();
+  void let_go_of_stale_art();
   void colour(int color, double alpha);
   void fill_polygon(const engine::Point* pts, int n, int color, double alpha);
   // Draws land in an off-screen surface, or in a frame that is not dropped.
@@ -134,6 +151,14 @@ class SdlCanvas : public engine::Canvas {
   int alpha_ref_ = 1;
   bool vsync_ = false;
   std::vector<SDL_Texture*> textures_;
+  struct OnDemand {
+    std::string file;  // empty for a texture of add_texture
+    long long last_drawn = 0;
+    size_t bytes = 0;
+    bool unreadable = false;  // told once, then left undrawn
+  };
+  std::vector<OnDemand> on_demand_;  // beside textures_
+  size_t on_demand_bytes_ = 0;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   struct CachedText {
     SDL_Texture* texture;

@@ -73,6 +73,26 @@ TEST(SceneryAtlases, ArtOfOtherScenesAndFreewaysIsLetGo) {
   }
 }
 
+// Large sprites (cars, trucks, panels) have atlases of their own, read when first drawn: the
+// menus hold no trucks, a run none of the shop's panels, and nothing drawn misses its art.
+TEST(SceneryAtlases, LargeArtIsLoadedWhenDrawnAndLetGoWhenNotDrawn) {
+  test::Harness h(test::headless_options(5), true);
+  auto& canvas = canvas_of(h);
+  const int truck = first_frame(h, "tir_truck").texture;
+  ASSERT_GE(truck, 0);
+  ASSERT_EQ(h.run("frames 60\n").error, "");
+  EXPECT_FALSE(canvas.texture_loaded(truck)) << "a truck in the menus";
+  start_run(h, 0);
+  ASSERT_EQ(h.run("spawn tir_trucks 900 302\nframes 30\n").error, "");
+  EXPECT_TRUE(canvas.texture_loaded(truck));
+  EXPECT_FALSE(canvas.texture_loaded(first_frame(h, "button_shop_game").texture)) << "a shop's panel in a run";
+  EXPECT_GT(canvas.loaded_on_demand(), 1) << "the player's car too";
+  ASSERT_EQ(h.run("goto menu_scene\nframes 700\n").error, "");
+  EXPECT_FALSE(canvas.texture_loaded(truck)) << "ten seconds in the menus";
+  EXPECT_EQ(canvas.unloaded_draws(), 0);
+  EXPECT_FALSE(first_frame(h, "tir_truck").mask.empty()) << "collisions never wait for art";
+}
+
 }  // namespace
 
 // The menus and the first start, drawn through their pages, draw nothing missing.

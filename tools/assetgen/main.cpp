@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <tuple>
 
 namespace assetgen {
 
@@ -146,6 +147,12 @@ const std::map<std::string, std::vector<std::string>>& scene_only() {
   return table;
 }
 
+// A sprite with this many pixels in all its frames gets an atlas of its own, uploaded the first
+// time it is drawn and let go of while it is not: the 43 cars and the large vehicles, panels and
+// icon sheets. A run at one speed draws a dozen of the cars, the menus none of the run's trucks.
+// The small art stays in atlases loaded all the time.
+constexpr long long own_atlas_pixels = 65536;
+
 bool write_png(cairo_surface_t* s, const fs::path& path) {
   cairo_surface_flush(s);
   return cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
@@ -173,6 +180,8 @@ int main(int argc, char** argv) {
   manifest["atlas_freeways"] = json::array();
   // Per atlas, the scenes that draw it; empty for the atlases every scene may draw.
   manifest["atlas_scenes"] = json::array();
+  // Per atlas, whether it holds one large sprite, uploaded when first drawn.
+  manifest["atlas_on_demand"] = json::array();
   manifest["sprites"] = json::object();
   manifest["backgrounds"] = json::object();
   manifest["sounds"] = json::object();
@@ -198,13 +207,24 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  // Groups in a fixed order: the always-loaded art first, then each set of freeways' props.
-  using Group = std::pair<std::vector<int>, std::vector<std::string>>;  // freeways, scenes
+  // Groups in a fixed order: the always-loaded art first, then each large sprite alone, then each
+  // set of freeways' props and scenes' art.
+  struct Group {
+    std::vector<int> freeways;
+    std::vector<std::string> scenes;
+    std::string own;  // a large sprite on its own, loaded on demand
+    bool operator<(const Group& o) const {
+      return std::tie(freeways, scenes, own) < std::tie(o.freeways, o.scenes, o.own);
+    }
+  };
   std::map<Group, std::vector<const SpriteDef*>> groups;
   for (auto* d : order) {
     Group g;
-    if (auto it = scenery_freeways().find(d->name); it != scenery_freeways().end()) g.first = it->second;
-    if (auto it = scene_only().find(d->name); it != scene_only().end()) g.second = it->second;
+    if (auto it = scenery_freeways().find(d->name); it != scenery_freeways().end()) g.freeways = it->second;
+    if (auto it = scene_only().find(d->name); it != scene_only().end()) g.scenes = it->second;
+    if (g.freeways.empty() && g.scenes.empty() &&
+        static_cast<long long>(d->width) * d->height * d->frames >= own_atlas_pixels)
+      g.own = d->name;
     groups[g].push_back(d);
   }
   struct AtlasInfo {
@@ -298,8 +318,9 @@ int main(int argc, char** argv) {
       return 1;
     }
     manifest["atlases"].push_back(name);
-    manifest["atlas_freeways"].push_back(atlas_info[a].group.first);
-    manifest["atlas_scenes"].push_back(atlas_info[a].group.second);
+    manifest["atlas_freeways"].push_back(atlas_info[a].group.freeways);
+    manifest["atlas_scenes"].push_back(atlas_info[a].group.scenes);
+    manifest["atlas_on_demand"].push_back(!atlas_info[a].group.own.empty());
     cairo_surface_destroy(atlases[a]);
   }
 
