@@ -75,6 +75,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, const Windo
     x = place.x;
     y = place.y;
   }
+  // SDL asks for a depth buffer by default; its renderers never test depth, and on a software
+  // OpenGL the buffer is 2 to 4 bytes a pixel of memory.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (place.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   w->window_ = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
