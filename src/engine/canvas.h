@@ -4,12 +4,16 @@
 
 #include "engine/assets.h"
 
+#include <numbers>
 #include <string>
 
 namespace engine {
 
+constexpr int rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 constexpr int c_white = 16777215;
 constexpr int c_black = 0;
+// One degree in radians.
+constexpr double deg = std::numbers::pi / 180.0;
 
 enum class Blend { normal, additive };
 enum class HAlign { left, center, right };

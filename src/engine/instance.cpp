@@ -9,7 +9,6 @@ namespace engine {
 
 namespace {
 
-constexpr double deg = 3.14159265358979323846 / 180.0;
 
 // Maps between a frame's pixels and the world with the instance's origin, scale and rotation.
 struct Transform {

@@ -7,7 +7,6 @@ namespace engine {
 
 namespace {
 
-constexpr double deg = 3.14159265358979323846 / 180.0;
 
 int lerp_color(int a, int b, double t) {
   auto ch = [&](int shift) {

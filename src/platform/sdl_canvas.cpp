@@ -11,7 +11,7 @@ namespace platform {
 
 namespace {
 
-constexpr double deg = 3.14159265358979323846 / 180.0;
+using engine::deg;
 // Lines of text change all the time (scores, timers, counters), so their textures are let go of
 // by the bytes they hold; a line drawn this frame or the last one stays, however many there are.
 constexpr size_t text_budget = 2u << 20;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace game {
 
@@ -125,7 +126,7 @@ void challenge_popup::start_closing() {
   closing = 1;
   opening = 0;
   set_timer(close_timer, 0);
-  set_motion((x - 250) / engine::F, std::atan2(-(score_y - y), score_x - x) * 180 / M_PI);
+  set_motion((x - 250) / engine::F, std::atan2(-(score_y - y), score_x - x) * 180 / std::numbers::pi);
 }
 
 void challenge_popup::on_step() {

@@ -17,7 +17,7 @@ namespace game {
 
 namespace {
 
-constexpr double deg = 3.14159265358979323846 / 180.0;
+using engine::deg;
 constexpr int red = 255;
 constexpr double engine_reference = 128, engine_maximum = 500, engine_rolloff = 2;
 

@@ -6,7 +6,7 @@
 
 namespace game {
 
-constexpr int rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+using engine::rgb;
 
 // Effects over the cars; their smoke over the effects.
 inline constexpr double effect_depth = -50;

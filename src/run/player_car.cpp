@@ -23,7 +23,7 @@ namespace game {
 
 namespace {
 
-constexpr double deg = 3.14159265358979323846 / 180.0;
+using engine::deg;
 // The road counts as at its target speed, or at rest, within this; 0.1 and 0.05 steps drift.
 constexpr double road_slack = 1e-6;
 // Particle systems in front of the cars, and of everything of the run.

@@ -9,6 +9,7 @@
 #include "state/ids.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace game {
 
@@ -58,7 +59,7 @@ void pwrup_rocket::on_timer(int n) {
 }
 
 void pwrup_rocket::steer_to(const car_father& v) {
-  const double d = std::atan2(-(v.y - y), v.x - x) * 180.0 / 3.14159265358979323846;
+  const double d = std::atan2(-(v.y - y), v.x - x) * 180.0 / std::numbers::pi;
   set_motion(homing_speed, d < 0 ? d + 360 : d + 0.0);  // + 0.0: no "-0" in the harness output
   image_angle = direction();
 }

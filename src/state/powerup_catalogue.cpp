@@ -1,11 +1,12 @@
 #include "state/powerup_catalogue.h"
 
+#include "engine/canvas.h"
 #include "state/ids.h"
 
 namespace game {
 
 namespace {
-constexpr int rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+using engine::rgb;
 }  // namespace
 
 const powerup_row* find_powerup(int id) {

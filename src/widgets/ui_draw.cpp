@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace game {
@@ -17,7 +18,7 @@ constexpr int c_bar = rgb(236, 168, 36);
 constexpr int c_bar_dark = rgb(176, 112, 20);
 constexpr int c_sign = rgb(34, 132, 70);
 constexpr int c_sign_light = rgb(60, 170, 96);
-constexpr double pi = 3.14159265358979323846;
+using std::numbers::pi;
 
 void box(engine::Canvas& c, double x1, double y1, double x2, double y2, int color, double alpha = 1) {
   c.rectangle(x1, y1, x2, y2, color, alpha, false);

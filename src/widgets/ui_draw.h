@@ -10,7 +10,7 @@
 
 namespace game {
 
-constexpr int rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+using engine::rgb;
 
 inline constexpr int c_outline = rgb(31, 36, 48);
 inline constexpr int c_grey = rgb(128, 128, 128);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -193,7 +194,7 @@ TEST_F(WorldTest, precise_collision_with_rotated_and_scaled_masks) {
   a.sprite = b.sprite = assets.sprite("block");
   a.image_angle = b.image_angle = 30;
   b.image_xscale = b.image_yscale = 0.5;
-  const double pi = 3.14159265358979323846, c = std::cos(30 * pi / 180), s = std::sin(30 * pi / 180);
+  const double pi = std::numbers::pi, c = std::cos(30 * pi / 180), s = std::sin(30 * pi / 180);
   // a's front-top corner (local +50, -20) and b's back-bottom corner (local -25, +10 after scaling).
   const double ax = 400 + 50 * c + -20 * s, ay = 300 - 50 * s + -20 * c;
   const double bdx = -25 * c + 10 * s, bdy = 25 * s + 10 * c;
@@ -229,7 +230,7 @@ TEST_F(WorldTest, a_move_looked_ahead_meets_as_the_moved_instance_would) {
   auto& b = make("b", 0, 0);
   a.sprite = b.sprite = assets.sprite("block");
   a.image_angle = b.image_angle = 30;
-  const double pi = 3.14159265358979323846, c = std::cos(30 * pi / 180), s = std::sin(30 * pi / 180);
+  const double pi = std::numbers::pi, c = std::cos(30 * pi / 180), s = std::sin(30 * pi / 180);
   const double from = 46;
   for (double gap = 34; gap <= 46; gap += 0.5) {
     b.x = 400 + from * s;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ inline void write_ogg(const std::string& path, double seconds, int rate = 44100,
   const size_t frames = static_cast<size_t>(seconds * rate);
   std::vector<float> samples;
   for (size_t i = 0; i < frames; ++i)
-    for (int c = 0; c < channels; ++c) samples.push_back(static_cast<float>(0.5 * std::sin(2 * M_PI * hz * i / rate)));
+    for (int c = 0; c < channels; ++c) samples.push_back(static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * hz * i / rate)));
   const auto bytes = assetgen::encode_ogg_vorbis(samples, channels, rate, 0.4f);
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <vector>
 
 using platform::SdlAudio;
@@ -18,7 +19,7 @@ using platform_test::TempFolder;
 namespace {
 
 constexpr int rate = SdlAudio::mix_rate;
-const double centre = std::cos(M_PI / 4);
+const double centre = std::cos(std::numbers::pi / 4);
 
 // Sound 4: 0.01 s of tone in group 0 at the mixer's rate; 7: the same at half that rate, always
 // loaded; 6: listed, never delivered.
