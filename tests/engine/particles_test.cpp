@@ -3,6 +3,7 @@
 #include "platform/image_compare.h"
 #include "platform/sdl_canvas.h"
 #include "platform/software_canvas.h"
+#include "platform/temp_folder.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 
 namespace {
 
@@ -21,10 +23,10 @@ struct SmallCanvas : platform_test::SoftwareCanvas {
 
 // Pixels the particle lit in the last frame.
 int lit_pixels(platform::SdlCanvas& canvas) {
-  const auto path = std::filesystem::temp_directory_path() / ("velquora-particles-" + std::to_string(::getpid()) + ".png");
-  EXPECT_TRUE(canvas.save_png(path.string()));
+  const platform_test::TempFolder folder;
+  const std::string path = folder.file("lit.png");
+  EXPECT_TRUE(canvas.save_png(path));
   const auto read = platform::read_png(path);
-  std::filesystem::remove(path);
   if (!std::holds_alternative<platform::Picture>(read)) return -1;
   const auto& p = std::get<platform::Picture>(read);
   int lit = 0;
@@ -50,7 +52,7 @@ TEST(Particles, a_size_wiggle_swings_the_drawn_size_within_its_amount) {
     const int type = particles.type_create(disc);
     const int system = particles.system_create();
     particles.create(system, side / 2.0, side / 2.0, type, 1);
-    const double pi = 3.14159265358979323846;
+    using std::numbers::pi;
     const double smallest = pi * std::pow(8 * (4 - c.wiggle) - 1, 2), largest = pi * std::pow(8 * (4 + c.wiggle) + 1, 2);
     std::vector<int> areas;
     for (int frame = 0; frame < 16; ++frame) {

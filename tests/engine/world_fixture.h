@@ -5,6 +5,7 @@
 #include "engine/world.h"
 #include "platform/platform_factory.h"
 #include "platform/sdl_canvas.h"
+#include "platform/temp_folder.h"
 
 #include <filesystem>
 #include <memory>
@@ -27,29 +28,19 @@ inline engine::Sprite solid_sprite(const std::string& name, int w, int h) {
 
 struct WorldFixture {
   WorldFixture() {
-    save_dir = std::filesystem::temp_directory_path() / ("velquora-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
-    std::filesystem::create_directories(save_dir);
     canvas = std::make_unique<platform::SdlCanvas>(nullptr, 1280, 720, VELQUORA_DATA_DIR "/fonts");
     audio = platform::make_audio(true, VELQUORA_DATA_DIR);
     services = platform::make_services({true, "en_US", "2026-12-23", false});
     achievements = platform::make_achievements();
-    storage = platform::make_storage(save_dir.string());
+    storage = platform::make_storage(save_folder.path());
     assets.add_sprite(solid_sprite("block", 100, 40));
     assets.add_sprite(solid_sprite("dot", 4, 4));
     world = std::make_unique<engine::World>(
         engine::Platform{*canvas, *audio, *services, *achievements, *storage, assets}, 12345);
   }
-  ~WorldFixture() {
-    world.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(save_dir, ec);
-  }
-  static int& counter() {
-    static int n = 0;
-    return n;
-  }
+  ~WorldFixture() { world.reset(); }
 
-  std::filesystem::path save_dir;
+  platform_test::TempFolder save_folder;  // declared first: removed after the world is gone
   engine::Assets assets;
   std::unique_ptr<platform::SdlCanvas> canvas;
   std::unique_ptr<engine::Audio> audio;

@@ -10,13 +10,6 @@
 
 namespace test {
 
-TempDir::TempDir() : path(engine::utf8_path(platform::make_temp_dir("velquora-test"))) {}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  if (!path.empty()) std::filesystem::remove_all(path, ec);
-}
-
 app::Options headless_options(uint64_t seed, const std::string& save_dir) {
   app::Options o;
   o.headless = true;

@@ -5,6 +5,8 @@
 #include "app/options.h"
 #include "app/scenario.h"
 #include "app/session.h"
+#include "engine/utf8_path.h"
+#include "platform/temp_folder.h"
 
 #include <filesystem>
 #include <sstream>
@@ -18,11 +20,10 @@ struct ScriptResult {
   std::string error;               // "script:LINE: message", empty when the script ran through
 };
 
-// A temporary folder removed with the object.
+// A temporary folder removed with the object, as a path.
 struct TempDir {
-  TempDir();
-  ~TempDir();
-  std::filesystem::path path;
+  platform_test::TempFolder folder;
+  std::filesystem::path path = engine::utf8_path(folder.path());
 };
 
 app::Options headless_options(uint64_t seed = 1, const std::string& save_dir = "");
