@@ -11,7 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <initializer_list>
 #include <sstream>
+#include <utility>
 
 namespace app {
 
@@ -28,7 +30,13 @@ struct CommandContext {
   bool frame() const { return runner.frame(); }
   void frames(long long n) const { runner.frames(n); }
   void set_autopilot(bool on) const { runner.autopilot_ = on; }
-  void print(const ordered_json& o) const { runner.out_ << o.dump() << "\n"; }
+  // Prints one JSON line: the frame number, then `members` in order.
+  void print(std::initializer_list<std::pair<const char*, ordered_json>> members) const {
+    ordered_json o;
+    o["frame"] = frame_no();
+    for (const auto& [name, value] : members) o[name] = value;
+    runner.out_ << o.dump() << "\n";
+  }
 };
 
 namespace {
@@ -293,19 +301,15 @@ std::optional<std::string> run_resize(const CommandContext& x, const Command& c)
 }
 
 std::optional<std::string> run_focus(const CommandContext& x, const Command&) {
-  ordered_json o;
-  o["frame"] = x.frame_no();
+  ordered_json focus = nullptr;
   if (auto f = game::focused_control(x.world())) {
-    ordered_json fo;
-    fo["kind"] = f->kind;
-    fo["id"] = f->id;
-    fo["x"] = f->x;
-    fo["y"] = f->y;
-    o["focus"] = fo;
-  } else {
-    o["focus"] = nullptr;
+    focus = ordered_json::object();
+    focus["kind"] = f->kind;
+    focus["id"] = f->id;
+    focus["x"] = f->x;
+    focus["y"] = f->y;
   }
-  x.print(o);
+  x.print({{"focus", focus}});
   return std::nullopt;
 }
 
@@ -371,11 +375,7 @@ std::optional<std::string> run_waitfor(const CommandContext& x, const Command& c
   const long long max = std::stoll(w[2]);
   bool found = !world.all_of_kind(w[1]).empty();
   for (long long k = 0; k < max && !found && x.frame(); ++k) found = !world.all_of_kind(w[1]).empty();
-  ordered_json o;
-  o["frame"] = x.frame_no();
-  o["waitfor"] = w[1];
-  o["found"] = found;
-  x.print(o);
+  x.print({{"waitfor", w[1]}, {"found", found}});
   return std::nullopt;
 }
 
@@ -392,11 +392,7 @@ std::optional<std::string> run_dump(const CommandContext& x, const Command&) {
   ordered_json state = ordered_json::object();
   engine::Fields f(state);
   x.session().state().fields(f);
-  ordered_json o;
-  o["frame"] = x.frame_no();
-  o["scene"] = x.world().scene();
-  o["state"] = state;
-  x.print(o);
+  x.print({{"scene", x.world().scene()}, {"state", state}});
   return std::nullopt;
 }
 
@@ -405,11 +401,7 @@ std::optional<std::string> run_instances(const CommandContext& x, const Command&
   if (!engine::Kinds::find(w[1])) return "unknown kind " + w[1];
   ordered_json list = ordered_json::array();
   for (engine::Instance* i : x.world().all_of_kind(w[1])) list.push_back(instance_json(*i));
-  ordered_json o;
-  o["frame"] = x.frame_no();
-  o["kind"] = w[1];
-  o["instances"] = list;
-  x.print(o);
+  x.print({{"kind", w[1]}, {"instances", list}});
   return std::nullopt;
 }
 
@@ -428,18 +420,12 @@ std::optional<std::string> run_layers(const CommandContext& x, const Command&) {
     o["hspeed"] = l.hspeed;
     list.push_back(o);
   }
-  ordered_json o;
-  o["frame"] = x.frame_no();
-  o["layers"] = list;
-  x.print(o);
+  x.print({{"layers", list}});
   return std::nullopt;
 }
 
 std::optional<std::string> run_urls(const CommandContext& x, const Command&) {
-  ordered_json o;
-  o["frame"] = x.frame_no();
-  o["urls"] = x.session().take_urls();
-  x.print(o);
+  x.print({{"urls", x.session().take_urls()}});
   return std::nullopt;
 }
 
@@ -453,10 +439,7 @@ std::optional<std::string> run_sounds(const CommandContext& x, const Command&) {
     e["loop"] = s.loop;
     list.push_back(e);
   }
-  ordered_json o;
-  o["frame"] = x.frame_no();
-  o["sounds"] = list;
-  x.print(o);
+  x.print({{"sounds", list}});
   return std::nullopt;
 }
 
