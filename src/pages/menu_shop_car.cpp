@@ -57,18 +57,18 @@ void menu_shop_car::card_tapped(int i) {
   if (cars_tobuy[k] == 0) {
     play_ui_sound(w, sound::back);
     open_question(w, strings(w, text::car_owned_lead) + name + "'#" + strings(w, text::drive_it_now), msg_button::drive_owned_car, [&](msg_box& box) {
-      box.car = name;
-      box.g = 0;
+      box.payload.car = name;
+      box.payload.g = 0;
       for (size_t n = 0; n < s.cars_owned.size(); ++n)
         if (s.cars_owned[n] == name) {
-          box.g = static_cast<int>(n);
+          box.payload.g = static_cast<int>(n);
           break;
         }
     });
   } else {
     offer_purchase(w, strings(w, text::unlock_car_lead) + name + strings(w, text::unlock_car_price), cars_price[k], msg_button::buy_car, [&](msg_box& box) {
-      box.car = name;
-      box.price = cars_price[k];
+      box.payload.car = name;
+      box.payload.price = cars_price[k];
     });
   }
 }

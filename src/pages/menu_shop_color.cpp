@@ -117,8 +117,8 @@ void menu_shop_color::on_touch_released(const engine::Touch& t) {
       open_owned_notice(w, text::color_owned);
     } else {
       offer_purchase(w, strings(w, text::apply_color_question), selected_color_price, msg_button::buy_color, [&](msg_box& b) {
-        b.car_color = car_color;
-        b.selected_color_price = selected_color_price;
+        b.payload.car_color = car_color;
+        b.payload.selected_color_price = selected_color_price;
       });
     }
   }

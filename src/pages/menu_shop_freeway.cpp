@@ -82,8 +82,8 @@ void menu_shop_freeway::buy(int position) {
     open_owned_notice(w, text::freeway_owned);
   } else {
     offer_purchase(w, strings(w, text::unlock_freeway_question), card.price, msg_button::buy_bg, [&](msg_box& b) {
-      b.selected_bg = card.background;
-      b.selected_price = card.price;
+      b.payload.selected_bg = card.background;
+      b.payload.selected_price = card.price;
     });
   }
 }

@@ -169,8 +169,8 @@ void menu_shop_pwrups::on_touch_released(const engine::Touch& t) {
     open_owned_notice(w, selected_pwrup == s.selected_pwrup ? text::powerup_owned : text::powerup_slot_taken);
   } else {
     offer_purchase(w, strings(w, text::obtain_powerup_question), selected_price, msg_button::buy_pwrup, [&](msg_box& b) {
-      b.selected_pwrup = selected_pwrup;
-      b.selected_price = selected_price;
+      b.payload.selected_pwrup = selected_pwrup;
+      b.payload.selected_price = selected_price;
     });
   }
 }

@@ -52,10 +52,10 @@ void offer_purchase(engine::World& w, const std::string& lead, int price, msg_bu
 
 std::function<void(msg_button&)> purchase_answer(int buy) {
   switch (buy) {
-    case msg_button::buy_car: return [](msg_button& b) { buy_car(b.world(), b.car, b.price); };
-    case msg_button::buy_color: return [](msg_button& b) { buy_color(b.world(), b.car_color, b.selected_color_price); };
-    case msg_button::buy_pwrup: return [](msg_button& b) { buy_pwrup(b.world(), b.selected_pwrup, b.selected_price); };
-    case msg_button::buy_bg: return [](msg_button& b) { buy_bg(b.world(), b.selected_bg, b.selected_price); };
+    case msg_button::buy_car: return [](msg_button& b) { buy_car(b.world(), b.payload.car, b.payload.price); };
+    case msg_button::buy_color: return [](msg_button& b) { buy_color(b.world(), b.payload.car_color, b.payload.selected_color_price); };
+    case msg_button::buy_pwrup: return [](msg_button& b) { buy_pwrup(b.world(), b.payload.selected_pwrup, b.payload.selected_price); };
+    case msg_button::buy_bg: return [](msg_button& b) { buy_bg(b.world(), b.payload.selected_bg, b.payload.selected_price); };
     default: return nullptr;
   }
 }

@@ -100,14 +100,7 @@ void msg_box::show_box() {
   } else {
     first = &make(W / 2, btn1_text, btn1_type);
   }
-  first->car = car;
-  first->g = g;
-  first->price = price;
-  first->car_color = car_color;
-  first->selected_color_price = selected_color_price;
-  first->selected_pwrup = selected_pwrup;
-  first->selected_price = selected_price;
-  first->selected_bg = selected_bg;
+  first->payload = payload;
   first->answer = answer;
   btn1 = first;
   if (main_offset == 0) enable_all_buttons(w, true);
@@ -281,14 +274,7 @@ void msg_box::fields(engine::Fields& f) {
   f("btn1_type", btn1_type);
   f("btn2_text", btn2_text);
   f("btn2_type", btn2_type);
-  f("car", car);
-  f("g", g);
-  f("price", price);
-  f("car_color", car_color);
-  f("selected_color_price", selected_color_price);
-  f("selected_pwrup", selected_pwrup);
-  f("selected_price", selected_price);
-  f("selected_bg", selected_bg);
+  payload.each_field(f);
   f("vquality", vquality);
   f("surf", surf);
   f("ReadyToDraw", ReadyToDraw);

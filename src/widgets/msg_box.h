@@ -27,14 +27,7 @@ class msg_box : public engine::Instance {
   std::string text;
   std::string btn1_text, btn2_text;
   int btn1_type = 0, btn2_type = 0;
-  std::string car;
-  int g = 0;
-  int price = 0;
-  int car_color = 0;
-  int selected_color_price = 0;
-  int selected_pwrup = 0;
-  int selected_price = 0;
-  int selected_bg = 0;
+  msg_payload payload;
   // What YES of a purchase does, given by the shop that asks; it reads the payload off the button.
   std::function<void(msg_button&)> answer;
 

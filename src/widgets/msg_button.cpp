@@ -67,13 +67,13 @@ void msg_button::press() {
       }
       break;
     case drive_owned_car: {
-      s.selected_car = car;
+      s.selected_car = payload.car;
       for (size_t k = 0; k < s.cars_owned.size() && k < s.cars_color.size(); ++k)
-        if (s.cars_owned[k] == car) {
+        if (s.cars_owned[k] == payload.car) {
           s.selected_color = s.cars_color[k];
           break;
         }
-      save_data(w).save_active_car(g);
+      save_data(w).save_active_car(payload.g);
       if (box) box->close_box();
       break;
     }
@@ -129,14 +129,7 @@ void msg_button::fields(engine::Fields& f) {
   f("type", type);
   f("text", text);
   engine::visit(f, "creator_id", creator_id);
-  f("car", car);
-  f("g", g);
-  f("price", price);
-  f("car_color", car_color);
-  f("selected_color_price", selected_color_price);
-  f("selected_pwrup", selected_pwrup);
-  f("selected_price", selected_price);
-  f("selected_bg", selected_bg);
+  payload.each_field(f);
 }
 
 bool msg_button::call_handler(const std::string& name) {

@@ -15,6 +15,31 @@ namespace game {
 
 class msg_box;
 
+// What YES of a purchase needs, set on the box by the shop that asks and carried to its first
+// button; the harness shows it among the box's and the button's own fields.
+struct msg_payload {
+  std::string car;
+  int g = 0;
+  int price = 0;
+  int car_color = 0;
+  int selected_color_price = 0;
+  int selected_pwrup = 0;
+  int selected_price = 0;
+  int selected_bg = 0;
+
+  template <class V>
+  void each_field(V&& v) {
+    v("car", car);
+    v("g", g);
+    v("price", price);
+    v("car_color", car_color);
+    v("selected_color_price", selected_color_price);
+    v("selected_pwrup", selected_pwrup);
+    v("selected_price", selected_price);
+    v("selected_bg", selected_bg);
+  }
+};
+
 // The layer of the box; its buttons stand just above it.
 constexpr double msg_box_depth = -100000;
 
@@ -38,14 +63,7 @@ class msg_button : public ui_widget {
   std::string text;
   engine::Handle<msg_box> creator_id;
   // The payload of its action, copied from the box.
-  std::string car;
-  int g = 0;
-  int price = 0;
-  int car_color = 0;
-  int selected_color_price = 0;
-  int selected_pwrup = 0;
-  int selected_price = 0;
-  int selected_bg = 0;
+  msg_payload payload;
   std::function<void(msg_button&)> answer;
 
   void on_create() override;

@@ -57,7 +57,7 @@ TEST_F(Dealership, an_owned_cars_question_puts_it_at_the_wheel_in_its_own_colour
   tap(card_at_rest(1), button_row);
   ASSERT_NE(box(), nullptr);
   EXPECT_EQ(box()->btn1_type, game::msg_button::drive_owned_car);
-  EXPECT_EQ(box()->g, 1);
+  EXPECT_EQ(box()->payload.g, 1);
   EXPECT_EQ(box()->text, "YOU ALREADY OWN THE 'Clever'#DO YOU WANT TO DRIVE IT NOW?");
   EXPECT_EQ(sounds(), std::vector<int>{45});
   answer(true);
@@ -86,7 +86,7 @@ TEST_F(Dealership, a_drag_that_ends_on_a_button_asks_nothing_and_the_row_stops_a
   frames(6);
   tap(page.card_x(40), button_row);
   ASSERT_NE(box(), nullptr);
-  EXPECT_EQ(box()->car, "VenJun");
+  EXPECT_EQ(box()->payload.car, "VenJun");
 }
 
 using Garage = ShopTest;

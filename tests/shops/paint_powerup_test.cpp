@@ -54,7 +54,7 @@ TEST_F(PaintShop, a_colour_tapped_on_the_first_set_costs_its_price_when_bought_f
   tap(buy_x, buy_y);
   ASSERT_NE(box(), nullptr);
   EXPECT_EQ(box()->btn1_type, game::msg_button::buy_color);
-  EXPECT_EQ(box()->selected_color_price, 100);
+  EXPECT_EQ(box()->payload.selected_color_price, 100);
   answer(true);
   EXPECT_EQ(state().tokens, 0);
   EXPECT_EQ(state().selected_color, red);

@@ -19,8 +19,8 @@ game::msg_box& open_box(engine::World& w, int first_action, int second_action = 
   box.btn1_type = first_action;
   box.btn2_text = "NO";
   box.btn2_type = second_action;
-  box.car = car;
-  box.g = g;
+  box.payload.car = car;
+  box.payload.g = g;
   box.answer = game::purchase_answer(first_action);
   box.show_box();
   return box;
