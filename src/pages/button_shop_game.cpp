@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "pages/menu_shop_game.h"
 #include "pages/menu_shop_tokens.h"
+#include "pages/shop_page.h"
 #include "state/game.h"
 #include "state/ids.h"
 #include "text/strings.h"
@@ -30,11 +31,15 @@ int page_of_type(int type) {
 
 }  // namespace
 
-void settle_picture_buttons(engine::World& w, bool before) {
-  for (auto* b : w.all<button_shop_game>()) {
-    if (before) b->disabled = 0;
-    else b->resume();
+void picture_page_timer(shop_page& page, int n) {
+  if (n != shop_page::settle || page.leaving()) {
+    page.shop_page::on_timer(n);
+    return;
   }
+  auto& w = page.world();
+  for (auto* b : w.all<button_shop_game>()) b->disabled = 0;
+  page.shop_page::on_timer(n);
+  for (auto* b : w.all<button_shop_game>()) b->resume();
 }
 
 void button_shop_game::on_create() {

@@ -25,8 +25,10 @@ class button_shop_game : public ui_widget {
   bool call_handler(const std::string& name) override;
 };
 
-// The settle step of both shop pages: before, the picture buttons take taps; after, they stay
-// awake.
-void settle_picture_buttons(engine::World& w, bool before);
+class shop_page;
+
+// The timers of the two pages of picture buttons: at their settle step the buttons take taps
+// and stay awake after it; the rest as every shop page.
+void picture_page_timer(shop_page& page, int n);
 
 }  // namespace game

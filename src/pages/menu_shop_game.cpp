@@ -33,15 +33,7 @@ void menu_shop_game::on_create() {
   refresh_counts();
 }
 
-void menu_shop_game::on_timer(int n) {
-  if (n == settle && !leaving()) {
-    settle_picture_buttons(world(), true);
-    shop_page::on_timer(n);
-    settle_picture_buttons(world(), false);
-    return;
-  }
-  shop_page::on_timer(n);
-}
+void menu_shop_game::on_timer(int n) { picture_page_timer(*this, n); }
 
 void menu_shop_game::slide_out() {
   if (leaving()) return;

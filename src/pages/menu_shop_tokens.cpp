@@ -46,15 +46,7 @@ void menu_shop_tokens::open_free_panel() {
   status = 1;
 }
 
-void menu_shop_tokens::on_timer(int n) {
-  if (n == settle && !leaving()) {
-    settle_picture_buttons(world(), true);
-    shop_page::on_timer(n);
-    settle_picture_buttons(world(), false);
-    return;
-  }
-  shop_page::on_timer(n);
-}
+void menu_shop_tokens::on_timer(int n) { picture_page_timer(*this, n); }
 
 void menu_shop_tokens::on_draw(engine::Canvas& c) {
   auto& w = world();
