@@ -55,31 +55,44 @@ bool OpenalAudio::streamed(int sound) const {
   return info && info->group == -1;
 }
 
-void OpenalAudio::load_buffers(int group) {
-  if (!context_) return;
-  for (const auto& [sound, info] : bank().sounds()) {
-    if (info.group != group || buffers_.count(sound) || streamed(sound)) continue;
-    std::string error;
-    const auto pcm = decode_ogg(bank().path(sound), &error);
-    if (!pcm) {
-      report(error);
-      continue;
-    }
-    ALuint buffer = 0;
+// An effect is decoded the first time it plays, not when its group loads: a run plays about
+// half of its group's effects, and each stays decoded until the group goes.
+unsigned OpenalAudio::effect_buffer(int sound) {
+  if (!context_) return 0;
+  if (auto it = buffers_.find(sound); it != buffers_.end()) return it->second;
+  if (undecodable_.count(sound)) return 0;
+  std::string error;
+  const auto pcm = decode_ogg(bank().path(sound), &error);
+  ALuint buffer = 0;
+  if (pcm) {
     alGetError();
     alGenBuffers(1, &buffer);
-    if (alGetError() != AL_NO_ERROR) continue;
-    alBufferData(buffer, AL_FORMAT_MONO16, pcm->samples.data(), static_cast<ALsizei>(pcm->samples.size() * 2),
-                 pcm->rate);
-    if (alGetError() != AL_NO_ERROR) {
-      alDeleteBuffers(1, &buffer);
-      continue;
+    if (alGetError() == AL_NO_ERROR) {
+      alBufferData(buffer, AL_FORMAT_MONO16, pcm->samples.data(), static_cast<ALsizei>(pcm->samples.size() * 2),
+                   pcm->rate);
+      if (alGetError() != AL_NO_ERROR) {
+        alDeleteBuffers(1, &buffer);
+        buffer = 0;
+      }
+    } else {
+      buffer = 0;
     }
-    buffers_[sound] = buffer;
+  } else {
+    report(error);
   }
+  if (!buffer) {
+    undecodable_.insert(sound);  // told once; tried again when its group loads again
+    return 0;
+  }
+  buffers_[sound] = buffer;
+  return buffer;
 }
 
 void OpenalAudio::free_buffers(int group) {
+  for (auto it = undecodable_.begin(); it != undecodable_.end();) {
+    const SoundInfo* info = bank().find(*it);
+    it = info && info->group == group ? undecodable_.erase(it) : std::next(it);
+  }
   if (!context_) return;
   for (auto it = buffers_.begin(); it != buffers_.end();) {
     const SoundInfo* info = bank().find(it->first);
@@ -93,11 +106,7 @@ void OpenalAudio::free_buffers(int group) {
 }
 
 void OpenalAudio::group_changed(int group, bool loaded) {
-  if (loaded) {
-    load_buffers(group);
-  } else {
-    free_buffers(group);  // their voices were stopped first
-  }
+  if (!loaded) free_buffers(group);  // their voices were stopped first
 }
 
 void OpenalAudio::apply(const Voice& v, unsigned source) {
@@ -140,11 +149,11 @@ void OpenalAudio::voice_started(const Voice& v) {
     start_stream(v, source);
     return;
   }
-  auto buffer = buffers_.find(v.sound);
-  alSourcei(source, AL_BUFFER, buffer == buffers_.end() ? 0 : static_cast<ALint>(buffer->second));
+  const ALuint buffer = effect_buffer(v.sound);
+  alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
   alSourcei(source, AL_LOOPING, v.loop ? AL_TRUE : AL_FALSE);
   apply(v, source);
-  if (buffer != buffers_.end()) {
+  if (buffer) {
     alSourcePlay(source);
     if (v.paused) alSourcePause(source);
   }

@@ -1,10 +1,11 @@
 // The audio facade on OpenAL Soft. What plays, and how loud, is decided by RecordedAudio (the
 // headless twin this class derives from); here every decision is mirrored onto OpenAL: one
 // source per voice, emitters' settings copied onto their voices' sources. Effects get one buffer
-// each, decoded whole when their group loads; music (the sounds outside the two groups) is
-// streamed: each music voice's source plays a short queue of buffers that the game's frame
-// refills from the file, looping in the decoder, so a track is never held whole. No thread of
-// its own: the web has none. Without a sound device everything still runs, silently.
+// each, decoded whole the first time one plays while its group is loaded; music (the sounds
+// outside the two groups) is streamed: each music voice's source plays a short queue of buffers
+// that the game's frame refills from the file, looping in the decoder, so a track is never held
+// whole. No thread of its own: the web has none. Without a sound device everything still runs,
+// silently.
 #pragma once
 
 #include "platform/ogg_sound.h"
@@ -56,7 +57,7 @@ class OpenalAudio final : public RecordedAudio {
     int stream_bytes = 0;  // all of a music voice's buffers: what it holds of its track
   };
   std::optional<SourceState> source_state(engine::SoundHandle voice) const;
-  // Effect buffers held; streamed music holds none of these.
+  // Effect buffers held (those played since their group loaded); streamed music holds none.
   int loaded_buffers() const { return static_cast<int>(buffers_.size()); }
   bool exponent_distance_model() const;
 
@@ -84,11 +85,13 @@ class OpenalAudio final : public RecordedAudio {
   std::map<engine::SoundHandle, Stream> streams_;    // music voice -> its decoder and queue
   std::vector<int16_t> piece_;                       // one buffer's worth, reused by every refill
   std::set<std::string> reported_;                   // files already named in a message
+  std::set<int> undecodable_;                        // effects whose file failed, until their group reloads
 
   // Takes the device (closing it when no context can be made current on it); attributes as
   // alcCreateContext takes them, none for the device's own.
   void open(void* device, const int* attributes = nullptr);
-  void load_buffers(int group);
+  // The decoded effect's buffer, decoding it now if it is not yet; 0 when it cannot be had.
+  unsigned effect_buffer(int sound);
   void free_buffers(int group);
   void apply(const Voice& v, unsigned source);
   bool streamed(int sound) const;

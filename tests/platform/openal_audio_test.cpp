@@ -48,7 +48,7 @@ TEST_F(AudioData, openal_mirrors_voices_emitters_fades_and_pause_onto_sources) {
   EXPECT_EQ(audio.loaded_buffers(), 0) << "music is streamed, effects wait for their group";
   audio.load_group(0);
   audio.load_group(1);
-  EXPECT_EQ(audio.loaded_buffers(), 2) << "sound 6 has no file yet";
+  EXPECT_EQ(audio.loaded_buffers(), 0) << "an effect is decoded when it first plays";
 
   audio.listener_position(240, 360, 0);
   audio.listener_orientation(0, 0, 1000, 0, -1, 0);
@@ -62,6 +62,9 @@ TEST_F(AudioData, openal_mirrors_voices_emitters_fades_and_pause_onto_sources) {
   audio.set_gain(engine_loop, 0.8, 100);
   audio.set_pitch(engine_loop, 0.5);
   for (int i = 0; i < 3; ++i) audio.update_frame();  // 50 of 100 ms
+  EXPECT_EQ(audio.loaded_buffers(), 1);
+  audio.stop(audio.play(4, 50, false, false));
+  EXPECT_EQ(audio.loaded_buffers(), 1) << "decoded once";
 
   auto s = audio.source_state(engine_loop);
   ASSERT_TRUE(s);
@@ -99,7 +102,7 @@ TEST_F(AudioData, openal_mirrors_voices_emitters_fades_and_pause_onto_sources) {
 
   audio.unload_group(0);
   EXPECT_FALSE(audio.source_state(engine_loop));
-  EXPECT_EQ(audio.loaded_buffers(), 1);
+  EXPECT_EQ(audio.loaded_buffers(), 0);
 }
 
 // The same calls on both implementations must give the same voices, gains, pitches and log.
@@ -277,6 +280,8 @@ TEST_F(AudioData, a_damaged_file_is_named_and_plays_as_silence) {
   ASSERT_TRUE(audio.has_device());
   audio.load_group(1);
   const auto music = audio.play(48, 100, true, true);
+  audio.play(5, 50, false, false);
+  audio.play(5, 50, false, false);
   audio.update_frame();
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(audio.loaded_buffers(), 0);
