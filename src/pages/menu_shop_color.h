@@ -4,6 +4,7 @@
 #pragma once
 
 #include "pages/shop_page.h"
+#include "state/ids.h"
 #include "widgets/focus.h"
 #include "widgets/ui_draw.h"
 #include "widgets/page_ids.h"
@@ -28,6 +29,11 @@ inline constexpr std::array<colour_set, 6> colour_sets = {{
     {38, 300, {rgb(149, 106, 107), rgb(106, 122, 149), rgb(110, 149, 106), rgb(148, 149, 106), rgb(149, 106, 147), rgb(106, 149, 148)}},
 }};
 static_assert(colour_sets[0].colours[5] == 16777215, "the basic set ends with white");
+static_assert([] {
+  for (std::size_t i = 0; i < colour_sets.size(); ++i)
+    if (colour_sets[i].name_text != text::color_set_names + static_cast<int>(i)) return false;
+  return static_cast<int>(colour_sets.size()) == text::last(text::color_set_names) - text::color_set_names + 1;
+}(), "a colour set's name is the text of its row");
 
 class menu_shop_color : public shop_page, public touch_focus {
   VELQUORA_KIND(menu_shop_color)

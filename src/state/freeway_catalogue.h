@@ -3,6 +3,8 @@
 // of its main image, what global_state holds while running).
 #pragma once
 
+#include "state/ids.h"
+
 #include <array>
 #include <cstddef>
 
@@ -41,6 +43,11 @@ constexpr bool positions_are_indices() {
   return true;
 }
 static_assert(positions_are_indices(), "a freeway's position is its row");
+static_assert([] {
+  for (const freeway& f : freeways)
+    if (f.name_text != text::freeway_names + f.position) return false;
+  return static_cast<int>(freeways.size()) == text::last(text::freeway_names) - text::freeway_names + 1;
+}(), "a freeway's name is the text of its position");
 
 // Direction true: position -> background id; false: background id -> position. Anything outside
 // the catalogue gives 0, the always-free forest, so a damaged save yields a playable freeway.

@@ -117,6 +117,7 @@ struct named_id {
   X(owned, 30, 1)                                                                                   \
   X(unlock, 31, 1)                                                                                  \
   X(preview, 32, 1)                                                                                 \
+  X(color_set_names, 33, 6)                                                                         \
   X(go_back, 39, 1)                                                                                 \
   X(play_again, 40, 1)                                                                              \
   X(score, 41, 1)                                                                                   \
@@ -168,6 +169,7 @@ struct named_id {
   X(select_freeway, 99, 1)                                                                          \
   X(challenge_names, 100, 40)                                                                       \
   X(rank_names, 200, 15)                                                                            \
+  X(powerup_descriptions, 300, 21) /* the store's, from the first repair on */                     \
   X(intro_pages, 400, 6)                                                                            \
   X(guide_pages, 410, 9)                                                                            \
   X(guide_welcome, 420, 1)                                                                          \

@@ -59,6 +59,12 @@ static_assert([] {
     if (powerup_catalogue[i].id != first_powerup + static_cast<int>(i)) return false;
   return true;
 }(), "rows are in id order, index = id - 5");
+static_assert([] {
+  for (const powerup_row& row : powerup_catalogue)
+    if (row.text != (row.id < powerup::repair_1 ? 0 : text::powerup_descriptions + row.id - powerup::repair_1))
+      return false;
+  return true;
+}(), "the store describes each id from the first repair on in order");
 
 // nullptr for an id outside 5..28.
 const powerup_row* find_powerup(int id);
