@@ -81,8 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Every reader the game has, on whatever the file holds now.
     engine::Random random(1);
     game::save_data save(storage, random);
-    for (const char* key : {"fb_share", "gp_share", "tw_share", "fb_sub", "gp_sub", "tw_sub", "sm_sub", "yt_sub"})
-      (void)save.read_social(key);
+    for (int key = 0; key <= static_cast<int>(game::social_key::yt_sub); ++key)
+      (void)save.read_social(static_cast<game::social_key>(key));
     storage.open(game::save_file_name);
     for (const char* section : {"settings", "game", "social"}) {
       for (const char* key : {"language", "vquality", "music", "soundfx", "speed_m", "current_bg", "ishd", "tokens",

@@ -27,7 +27,6 @@ class IniStorage {
   virtual void write_string(const std::string& section, const std::string& key, const std::string& value) = 0;
   virtual void write_real(const std::string& section, const std::string& key, double value) = 0;
   virtual void key_delete(const std::string& section, const std::string& key) = 0;
-  virtual void section_delete(const std::string& section) = 0;
 
   // The folder files live in (created on demand).
   virtual std::string folder() const = 0;

@@ -36,13 +36,15 @@ std::string percent_encode(std::string_view text) {
 namespace {
 
 struct social_rule {
-  const char* key;
+  social_key key;
   int reward;
   bool share;  // pays once a day; a follow pays once ever
 };
+// Indexed by the button's type.
 constexpr social_rule social_rules[8] = {
-    {"fb_share", 50, true}, {"gp_share", 50, true}, {"tw_share", 50, true}, {"fb_sub", 250, false},
-    {"gp_sub", 250, false}, {"tw_sub", 250, false}, {"sm_sub", 250, false}, {"yt_sub", 250, false},
+    {social_key::fb_share, 50, true},  {social_key::gp_share, 50, true},  {social_key::tw_share, 50, true},
+    {social_key::fb_sub, 250, false},  {social_key::gp_sub, 250, false},  {social_key::tw_sub, 250, false},
+    {social_key::sm_sub, 250, false},  {social_key::yt_sub, 250, false},
 };
 
 std::string social_address(engine::World& w, int type) {

@@ -15,21 +15,19 @@ namespace {
 
 constexpr int white_paint = 16777215;
 
-struct social_key {
-  std::string_view key;
+struct social_entry {
+  const char* name;
   int unused;
 };
-constexpr std::array<social_key, 8> social_keys = {{
+// Indexed by social_key.
+constexpr std::array<social_entry, 8> social_entries = {{
     {"fb_share", social_share_unused}, {"gp_share", social_share_unused}, {"tw_share", social_share_unused},
     {"fb_sub", social_follow_unused},  {"gp_sub", social_follow_unused},  {"tw_sub", social_follow_unused},
     {"sm_sub", social_follow_unused},  {"yt_sub", social_follow_unused},
 }};
+static_assert(static_cast<size_t>(social_key::yt_sub) + 1 == social_entries.size(), "a row per social key");
 
-const social_key* find_social(std::string_view key) {
-  for (const social_key& k : social_keys)
-    if (k.key == key) return &k;
-  return nullptr;
-}
+const social_entry& entry_of(social_key key) { return social_entries[static_cast<size_t>(key)]; }
 
 // Opens the file for one routine and closes it however the routine leaves.
 class opened {
@@ -153,19 +151,16 @@ bool save_data::save_achievement(int n) {
   return true;
 }
 
-int save_data::read_social(std::string_view key) {
-  const social_key* k = find_social(key);
-  assert(k && "not a key of the social section");
-  if (!k) return 0;
+int save_data::read_social(social_key key) {
+  const social_entry& k = entry_of(key);
   opened file(storage_);
-  const double value = storage_.read_real(keys::social, std::string(key), k->unused);
-  return value >= -2147483648.0 && value <= 2147483647.0 ? static_cast<int>(value) : k->unused;
+  const double value = storage_.read_real(keys::social, k.name, k.unused);
+  return value >= -2147483648.0 && value <= 2147483647.0 ? static_cast<int>(value) : k.unused;
 }
 
-void save_data::save_social(std::string_view key, int value) {
-  assert(find_social(key) && "not a key of the social section");
+void save_data::save_social(social_key key, int value) {
   opened file(storage_);
-  write_number(storage_, keys::social, std::string(key), value);
+  write_number(storage_, keys::social, entry_of(key).name, value);
 }
 
 }  // namespace game

@@ -41,6 +41,10 @@ inline constexpr std::string_view missing_tokens = "newgame";
 inline constexpr int social_share_unused = 1337;
 inline constexpr int social_follow_unused = 139;
 
+// The keys of the social section, one per free-token button in the order of its types: the day
+// a share last paid, or whether following has paid yet.
+enum class social_key { fb_share, gp_share, tw_share, fb_sub, gp_sub, tw_sub, sm_sub, yt_sub };
+
 // True when `stored` is the scrambled proof of achievement n, the only thing that counts as
 // unlocked.
 bool achievement_proof_matches(int n, std::string_view stored);
@@ -86,9 +90,9 @@ class save_data {
   // not read as 0. True when it wrote (the achievement is new).
   bool save_achievement(int n);
 
-  // social: the eight keys named above
-  int read_social(std::string_view key);
-  void save_social(std::string_view key, int value);
+  // social
+  int read_social(social_key key);
+  void save_social(social_key key, int value);
 
  private:
   engine::IniStorage& storage_;

@@ -513,11 +513,6 @@ void IniFileStorage::key_delete(const std::string& section, const std::string& k
   if (current_ && current_->ini.Delete(section.c_str(), key.c_str())) current_->dirty = true;
 }
 
-void IniFileStorage::section_delete(const std::string& section) {
-  assert(current_ && "write without open");
-  if (current_ && current_->ini.Delete(section.c_str(), nullptr)) current_->dirty = true;
-}
-
 std::string IniFileStorage::format_number(double value) {
   if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9e18)
     return std::to_string(static_cast<long long>(value));

@@ -63,7 +63,6 @@ class IniFileStorage final : public engine::IniStorage {
   void write_string(const std::string& section, const std::string& key, const std::string& value) override;
   void write_real(const std::string& section, const std::string& key, double value) override;
   void key_delete(const std::string& section, const std::string& key) override;
-  void section_delete(const std::string& section) override;
 
   std::string folder() const override;
 

@@ -345,19 +345,31 @@ TEST(SaveData, bought_freeways_are_rewritten_as_a_whole) {
   EXPECT_LT(text.find("bbgs = 2"), text.find("bbg1 = ")) << text;
 }
 
-TEST(SaveData, social_keys_default_until_written) {
+TEST(SaveData, social_keys_default_until_written_each_under_its_own_name) {
+  using game::social_key;
+  struct Case {
+    social_key key;
+    const char* name;
+    int unused;
+  };
+  const Case cases[] = {
+      {social_key::fb_share, "fb_share", 1337}, {social_key::gp_share, "gp_share", 1337},
+      {social_key::tw_share, "tw_share", 1337}, {social_key::fb_sub, "fb_sub", 139},
+      {social_key::gp_sub, "gp_sub", 139},      {social_key::tw_sub, "tw_sub", 139},
+      {social_key::sm_sub, "sm_sub", 139},      {social_key::yt_sub, "yt_sub", 139},
+  };
   TempFolder dir;
   IniFileStorage storage(dir.path());
   engine::Random random(3);
   save_data save(storage, random);
-  for (const char* key : {"fb_share", "gp_share", "tw_share"}) EXPECT_EQ(save.read_social(key), 1337) << key;
-  for (const char* key : {"fb_sub", "gp_sub", "tw_sub", "sm_sub", "yt_sub"}) EXPECT_EQ(save.read_social(key), 139) << key;
-  save.save_social("tw_share", 45);
-  save.save_social("yt_sub", 4);
-  EXPECT_EQ(save.read_social("tw_share"), 45);
-  EXPECT_EQ(save.read_social("yt_sub"), 4);
+  for (const Case& c : cases) EXPECT_EQ(save.read_social(c.key), c.unused) << c.name;
+  for (size_t i = 0; i < std::size(cases); ++i) save.save_social(cases[i].key, static_cast<int>(i) + 40);
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(save.read_social(cases[i].key), static_cast<int>(i) + 40);
   ASSERT_TRUE(storage.flush());
-  EXPECT_NE(read_file(save_path_of(dir)).find("[social]\ntw_share = 45\n"), std::string::npos) << read_file(save_path_of(dir));
+  const std::string text = read_file(save_path_of(dir));
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_NE(text.find(std::string(cases[i].name) + " = " + std::to_string(i + 40) + "\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("[social]\nfb_share = 40\n"), std::string::npos) << text;
 }
 
 TEST(SaveData, the_car_at_the_wheel_defaults_to_the_first) {

@@ -144,7 +144,7 @@ TEST(IniFileStorage, deletions_and_line_breaks_in_values_are_committed_safely) {
     ASSERT_TRUE(s.close());
     s.open(save);
     s.key_delete("game", "color");
-    s.section_delete("settings");
+    s.key_delete("settings", "ishd");
     ASSERT_TRUE(s.close());
   }
   IniFileStorage s(dir.path());
