@@ -1,7 +1,9 @@
-// The save file, key by key. Every change of progress is written the moment it happens: each
-// routine below opens the file, does its reads and writes and closes it again, which commits
-// the change. None of them calls another while it holds the file open, so a purchase that
-// writes keys and then changes the balance calls them one after the other.
+// The save file, key by key: every change made during play is written through these routines
+// (only the start, in load_save, writes the file otherwise), so no screen or widget spells a key.
+// Every change of progress is written the moment it happens: each routine below opens the
+// file, does its reads and writes and closes it again, which commits the change. None of them
+// calls another while it holds the file open, so a purchase that writes keys and then changes
+// the balance calls them one after the other.
 //
 // Sections and keys:
 //   settings: language (text), vquality, music, soundfx (numbers), speed_m (text),
