@@ -111,6 +111,9 @@ std::variant<std::unique_ptr<Session>, std::string> Session::Start::finish() {
   if (!session_ || !load_) return "the session was started already";
   if (auto err = load_->finish()) return *err;
   load_.reset();
+  // The game draws these with no stand-in: a data folder without one is not the game's.
+  if (const std::string missing = engine::RequiredSprite::first_missing(*session_->assets_); !missing.empty())
+    return missing + " in " + data_dir_ + "/manifest.json (build the game's data again, or set VELQUORA_DATA)";
   std::unique_ptr<Session> s = std::move(session_);
   const Options& o = s->options_;
   const std::string& data_dir = data_dir_;

@@ -1,6 +1,9 @@
 #include "engine/assets.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
@@ -65,6 +68,41 @@ Mask mask_from_rgba(const uint8_t* rgba, int stride, int width, int height, uint
   }
   if (m.right < 0) m.left = m.top = 0;
   return m;
+}
+
+namespace {
+std::vector<const RequiredSprite*>& required_sprites() {
+  static std::vector<const RequiredSprite*> all;
+  return all;
+}
+}  // namespace
+
+RequiredSprite::RequiredSprite(const char* name, int frames) : name_(name), frames_(frames) {
+  required_sprites().push_back(this);
+}
+
+const Sprite& RequiredSprite::in(const Assets& assets) const {
+  const Sprite* s = assets.sprite(name_);
+  if (!s || s->frame_count() < frames_) {
+    std::fprintf(stderr, "velquora: %s\n", first_missing(assets).c_str());
+    std::abort();
+  }
+  return *s;
+}
+
+std::string RequiredSprite::first_missing(const Assets& assets) {
+  std::vector<const RequiredSprite*> all = required_sprites();
+  std::sort(all.begin(), all.end(), [](const RequiredSprite* a, const RequiredSprite* b) {
+    return std::strcmp(a->name_, b->name_) < 0;
+  });
+  for (const RequiredSprite* r : all) {
+    const Sprite* s = assets.sprite(r->name_);
+    if (!s) return std::string("the sprite ") + r->name_ + " is missing";
+    if (s->frame_count() < r->frames_)
+      return std::string("the sprite ") + r->name_ + " holds " + std::to_string(s->frame_count()) + " of the " +
+             std::to_string(r->frames_) + " frames the game draws";
+  }
+  return {};
 }
 
 }  // namespace engine

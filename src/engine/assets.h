@@ -83,4 +83,28 @@ class Assets {
 // threshold counts as solid.
 Mask mask_from_rgba(const uint8_t* rgba, int stride, int width, int height, uint8_t threshold = 0);
 
+// Art the game draws with no stand-in in shapes. A part of the game names each such sprite once,
+// at namespace scope, with the frames it draws of it:
+//   const engine::RequiredSprite mascot_mouth{"mascot_mouth", 4};
+// and draws mascot_mouth.in(assets). The program does not start on a data folder that lacks one
+// (first_missing, checked when a session starts), so a drawing never meets a missing sprite.
+class RequiredSprite {
+ public:
+  RequiredSprite(const char* name, int frames = 1);
+  RequiredSprite(const RequiredSprite&) = delete;
+  RequiredSprite& operator=(const RequiredSprite&) = delete;
+
+  const char* name() const { return name_; }
+  // The sprite; a missing one stops the program naming it (the start-up check rules that out).
+  const Sprite& in(const Assets& assets) const;
+
+  // What is wrong with the first required sprite, by name, that `assets` lacks or holds fewer
+  // frames of than the game draws; empty when nothing is.
+  static std::string first_missing(const Assets& assets);
+
+ private:
+  const char* name_;
+  int frames_;
+};
+
 }  // namespace engine

@@ -27,10 +27,8 @@ constexpr double button_size = 96;
 // The runtime's layer of one-shot effects above every instance.
 constexpr double effects_above_depth = -1000000;
 
-void draw_post_image(engine::World& w, engine::Canvas& c, double x, double y, double alpha) {
-  if (const engine::Sprite* post = w.assets().sprite("hud_post")) c.sprite(*post, 0, x, y, 1, 1, 0, engine::c_white, alpha);
-  else draw_post(c, x, y + 48, 96);
-}
+const engine::RequiredSprite button_art{"button_pause"};
+const engine::RequiredSprite post_art{"hud_post"};
 
 // The music keeps playing through a pause, quieter and lower: the same voice, so it never starts
 // over. Only with no music voice at all (switched on from the menu) does it start afresh.
@@ -55,7 +53,7 @@ void muffle_music(engine::World& w) {
 void button_pause::on_create() {
   auto& w = world();
   vquality = state(w).vquality;
-  sprite = w.assets().sprite("button_pause");
+  sprite = &button_art.in(w.assets());
   hit_width = hit_height = button_size;
   disabled = 1;
   image_index = 0;
@@ -237,14 +235,8 @@ void button_pause::on_timer(int n) {
 }
 
 void button_pause::draw_button(engine::Canvas& c) {
-  draw_post_image(world(), c, x, y + 48, image_alpha);
-  if (sprite) {
-    draw_self(c);
-    return;
-  }
-  draw_plate(c, x, y, button_size * 0.8, button_size * 0.8, rgb(52, 120, 210), image_alpha);
-  c.rectangle(x - 14, y - 18, x - 4, y + 18, engine::c_white, image_alpha, false);
-  c.rectangle(x + 4, y - 18, x + 14, y + 18, engine::c_white, image_alpha, false);
+  c.sprite(post_art.in(world().assets()), 0, x, y + 48, 1, 1, 0, engine::c_white, image_alpha);
+  draw_self(c);
 }
 
 void button_pause::on_draw(engine::Canvas& c) {

@@ -15,6 +15,10 @@
 
 namespace game {
 
+namespace {
+const engine::RequiredSprite post_art{"hud_post"};
+}  // namespace
+
 void menu_pause::on_create() {
   auto& w = world();
   auto& s = state(w);
@@ -67,11 +71,8 @@ void menu_pause::on_remove() {
 
 void menu_pause::on_draw(engine::Canvas& c) {
   const double W = world().view_width(), H = world().view_height();
-  const engine::Sprite* post = world().assets().sprite("hud_post");
-  for (double px : {W / 2 - 160, W / 2 + 160}) {
-    if (post) c.sprite(*post, 0, px, 0.7 * H, 1, 20);
-    else draw_post(c, px, H, H);
-  }
+  const engine::Sprite& post = post_art.in(world().assets());
+  for (double px : {W / 2 - 160, W / 2 + 160}) c.sprite(post, 0, px, 0.7 * H, 1, 20);
 }
 
 void menu_pause::fields(engine::Fields& f) {

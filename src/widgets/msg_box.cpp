@@ -21,9 +21,10 @@ namespace game {
 
 namespace {
 
-constexpr int c_board = rgb(34, 132, 70);
-constexpr int c_board_light = rgb(60, 170, 96);
-constexpr int c_rim = rgb(236, 236, 226);
+const engine::RequiredSprite board_bg{"msgbox_bg"};
+const engine::RequiredSprite board_overlay{"msgbox_overlay"};
+const engine::RequiredSprite board_edge{"msgbox_edge"};
+const engine::RequiredSprite board_corner{"msgbox_corner"};
 
 // The shop pages a box can be asked from.
 constexpr int shop_pages[] = {page_shop_car, page_shop_color, page_shop_pwrups, page_shop_freeway};
@@ -213,25 +214,7 @@ void msg_box::on_draw(engine::Canvas& c) {
   }
   draw_post(w, c, post_pos_x1, post_pos_y + o, post_pos_y - side_b + 200);
   draw_post(w, c, post_pos_x2, post_pos_y + o, post_pos_y - side_b + 200);
-  const double l = side_l, t = side_t + o, r = side_r, b = side_b + o;
-  if (!draw_board_art(w, c, l, t)) {
-    // The board in shapes: rim, inner field, and strips along its edges.
-    c.rectangle(l - 4, t - 4, r + 4, b + 4, c_outline, 1, false);
-    c.rectangle(l, t, r, b, c_rim, 1, false);
-    c.rectangle(l + 10, t + 10, r - 10, b - 10, c_board, 1, false);
-    for (int k = 0; k < static_cast<int>(rap_w); ++k) {
-      const double tx = l + 32 + 32.0 * k;
-      c.rectangle(tx + 2, t + 12, tx + 30, t + 18, c_board_light, 0.6, false);
-      c.rectangle(tx + 2, b - 18, tx + 30, b - 12, c_board_light, 0.6, false);
-    }
-    for (int k = 0; k < static_cast<int>(rap_h); ++k) {
-      const double ty = t + 32 + 32.0 * k;
-      c.rectangle(l + 12, ty + 2, l + 18, ty + 30, c_board_light, 0.6, false);
-      c.rectangle(r - 18, ty + 2, r - 12, ty + 30, c_board_light, 0.6, false);
-    }
-    for (double cx : {l + 16, r - 16})
-      for (double cy : {t + 16, b - 16}) c.circle(cx, cy, 6, c_outline, 1, false);
-  }
+  draw_board_art(w, c, side_l, side_t + o);
   auto style = ui_text(text_size);
   style.wrap_width = size_w - 64;
   c.text(text, text_offset_x, text_offset_y + o, style);
@@ -239,12 +222,11 @@ void msg_box::on_draw(engine::Canvas& c) {
 
 // Background and gloss stretched over the whole board; the edge tile (a top edge) turned into
 // place along each side; the corner tile (top left) mirrored into each corner.
-bool msg_box::draw_board_art(engine::World& w, engine::Canvas& c, double l, double t) const {
-  const auto* bg = ui_art(w, "msgbox_bg");
-  const auto* overlay = ui_art(w, "msgbox_overlay");
-  const auto* edge = ui_art(w, "msgbox_edge");
-  const auto* corner = ui_art(w, "msgbox_corner");
-  if (!bg || !overlay || !edge || !corner) return false;
+void msg_box::draw_board_art(engine::World& w, engine::Canvas& c, double l, double t) const {
+  const engine::Sprite* bg = &board_bg.in(w.assets());
+  const engine::Sprite* overlay = &board_overlay.in(w.assets());
+  const engine::Sprite* edge = &board_edge.in(w.assets());
+  const engine::Sprite* corner = &board_corner.in(w.assets());
   const double tiles_w = rap_w + 2, tiles_h = rap_h + 2, r = l + 32 * tiles_w, b = t + 32 * tiles_h;
   c.sprite_stretched(*bg, 0, l, t, 32 * tiles_w, 32 * tiles_h);
   c.sprite_stretched(*overlay, 0, l, t, 32 * tiles_w, 32 * tiles_h);
@@ -262,7 +244,6 @@ bool msg_box::draw_board_art(engine::World& w, engine::Canvas& c, double l, doub
   c.sprite(*corner, 0, r, t, -1, 1);
   c.sprite(*corner, 0, l, b, 1, -1);
   c.sprite(*corner, 0, r, b, -1, -1);
-  return true;
 }
 
 void msg_box::on_touch_released(const engine::Touch& t) { touch_feedback(world(), t.x, t.y); }

@@ -63,7 +63,7 @@ class msg_box : public engine::Instance {
  private:
   void place_buttons();
   void layout();
-  bool draw_board_art(engine::World& w, engine::Canvas& c, double l, double t) const;
+  void draw_board_art(engine::World& w, engine::Canvas& c, double l, double t) const;
   // Everything but the box, its buttons and the achievement pop-ups.
   void suspend_beneath();
 };

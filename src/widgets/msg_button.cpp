@@ -15,6 +15,10 @@
 namespace game {
 
 namespace {
+const engine::RequiredSprite button_art{"msg_button"};
+}  // namespace
+
+namespace {
 
 constexpr double button_width = 256, button_height = 88;
 
@@ -39,7 +43,7 @@ void msg_button::on_create() {
   depth = msg_box_depth - 1;
   hit_width = button_width;
   hit_height = button_height;
-  sprite = world().assets().sprite("msg_button");
+  sprite = &button_art.in(world().assets());
 }
 
 void msg_button::press() {
@@ -119,8 +123,7 @@ void msg_button::on_remove() {
 }
 
 void msg_button::on_draw(engine::Canvas& c) {
-  if (sprite) draw_self(c);
-  else draw_plate(c, x, y, button_width, button_height, rgb(208, 64, 52), image_alpha);
+  draw_self(c);
   c.text(text, x, y, ui_text(48));
 }
 

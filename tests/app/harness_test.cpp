@@ -234,6 +234,40 @@ TEST(Harness, a_missing_or_damaged_sound_file_stops_start_up_naming_it) {
 }
 #endif
 
+// Art the game draws with no stand-in: a data folder whose manifest lacks one of those sprites,
+// or holds fewer frames of it than the game draws, stops start-up with a message naming it.
+// Linux only: it links the data files into a folder.
+#ifndef _WIN32
+TEST(Harness, a_data_folder_without_art_the_game_draws_stops_start_up_naming_it) {
+  std::ifstream in(std::string(VELQUORA_DATA_DIR) + "/manifest.json", std::ios::binary);
+  const nlohmann::json manifest = nlohmann::json::parse(in);
+  struct Case {
+    std::string sprite;
+    std::function<void(nlohmann::json&)> damage;
+    std::string message;
+  } cases[] = {
+      {"mascot_mouth", [](nlohmann::json& s) { s.erase("mascot_mouth"); }, "the sprite mascot_mouth is missing"},
+      {"msgbox_corner", [](nlohmann::json& s) { s.erase("msgbox_corner"); }, "the sprite msgbox_corner is missing"},
+      {"mascot_eyes", [](nlohmann::json& s) { s["mascot_eyes"]["frames"].erase(1); },
+       "the sprite mascot_eyes holds 1 of the 2 frames the game draws"},
+  };
+  for (const auto& c : cases) {
+    test::TempDir dir;
+    for (const auto& e : std::filesystem::directory_iterator(VELQUORA_DATA_DIR))
+      if (e.path().filename() != "manifest.json") std::filesystem::create_symlink(e.path(), dir.path / e.path().filename());
+    nlohmann::json damaged = manifest;
+    ASSERT_TRUE(damaged["sprites"].contains(c.sprite)) << c.sprite;
+    c.damage(damaged["sprites"]);
+    std::ofstream(dir.path / "manifest.json", std::ios::binary) << damaged.dump();
+    const test::Ran r = test::run_program(VELQUORA_BINARY, {"--headless", "--script", "-", "--data-dir", dir.path.string()},
+                                          "/dev/null", "");
+    EXPECT_EQ(r.code, 1) << c.sprite;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.sprite << ": " << r.out;
+    EXPECT_NE(r.out.find((dir.path / "manifest.json").string()), std::string::npos) << c.sprite << ": " << r.out;
+  }
+}
+#endif
+
 // A kind of this test's own whose creation moves it, as many of the game's kinds do.
 class harness_test_car : public engine::Instance {
   VELQUORA_KIND(harness_test_car)
